@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# The one entry point: ./dev.sh demo | test | bench | setup
+set -euo pipefail
+cd "$(dirname "$0")"
+
+# Debian packages the project builds and tests with.
+PACKAGES=(cmake g++ make pkg-config libcairo2-dev libpango1.0-dev libsdl2-dev
+          libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-liberation2 fonts-dejavu-core)
+
+jobs=$(nproc 2>/dev/null || echo 2)
+
+setup() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$p")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "setup: installing ${missing[*]}"
+  local cmd="apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends ${missing[*]}"
+  if [ "$(id -u)" -eq 0 ]; then
+    sh -c "$cmd"
+  elif command -v sudo >/dev/null 2>&1; then
+    sudo sh -c "$cmd"
+  else
+    echo "setup: these packages are missing and neither root nor sudo is available; run as root:" >&2
+    echo "  $cmd" >&2
+    exit 1
+  fi
+}
+
+# configure_and_build DIR BUILD_TYPE [cmake options...]
+configure_and_build() {
+  local dir=$1 type=$2
+  shift 2
+  if [ ! -f "$dir/CMakeCache.txt" ]; then
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE="$type" -DZORVEL_WERROR=ON "$@"
+  fi
+  cmake --build "$dir" --parallel "$jobs"
+}
+
+run_tests() {
+  local dir=$1
+  (cd "$dir" && ctest --output-on-failure --parallel "$jobs" --timeout 900)
+}
+
+case "${1:-}" in
+  setup)
+    setup
+    ;;
+  demo)
+    setup
+    configure_and_build build/release Release -DZORVEL_TESTS=OFF
+    if [ -x build/release/app/zorvel ]; then
+      exec build/release/app/zorvel "${@:2}"
+    fi
+    echo "The demonstration application is not built yet; the platform library built fine."
+    ;;
+  test)
+    setup
+    configure_and_build build/debug Debug
+    configure_and_build build/asan Debug -DZORVEL_SANITIZE=ON
+    status=0
+    run_tests build/debug || status=1
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
+      run_tests build/asan || status=1
+    if [ $status -ne 0 ]; then
+      echo "dev.sh test: FAILED" >&2
+    else
+      echo "dev.sh test: all suites passed (normal and sanitizer builds)"
+    fi
+    exit $status
+    ;;
+  bench)
+    setup
+    configure_and_build build/bench Release -DZORVEL_TESTS=OFF -DZORVEL_BENCH=ON
+    found=0
+    for b in build/bench/bench/bench_*; do
+      [ -x "$b" ] || continue
+      found=1
+      echo "== $b"
+      "$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true "${@:2}"
+    done
+    [ $found -eq 1 ] || echo "There are no benchmarks yet."
+    ;;
+  *)
+    echo "usage: ./dev.sh demo | test | bench | setup" >&2
+    exit 2
+    ;;
+esac
