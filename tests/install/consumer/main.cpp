@@ -3,7 +3,7 @@
 
 #include "platform/base/CString.h"
 #include "platform/base/Geometry.h"
-#ifdef HAVE_ZORVEL_GRID
+#if defined(HAVE_ZORVEL_GRID) && __has_include("grid/control/VekCtrl.h")
 #include "grid/control/VekCtrl.h"
 #endif
 
