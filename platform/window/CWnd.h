@@ -14,6 +14,7 @@ class CDC;
 class CRgn;
 class CFont;
 class CScrollBar;
+struct TOOLINFO;
 
 class CWnd : public CObject {
 public:
@@ -144,6 +145,12 @@ public:
     // Timers.
     UINT_PTR SetTimer(UINT_PTR id, UINT elapse, TIMERPROC proc);
     BOOL KillTimer(UINT_PTR id);
+
+    // Tooltips (the machinery lives with the controls): while enabled, the tool
+    // under a resting pointer is asked from OnToolHitTest (-1: none).
+    BOOL EnableToolTips(BOOL enable = TRUE);
+    static void CancelToolTips(BOOL keys = FALSE);
+    virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFO* info) const;
 
     // Scroll bar windows that stand for this window's bars; none by default.
     virtual CScrollBar* GetScrollBarCtrl(int bar) const;
