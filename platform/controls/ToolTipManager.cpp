@@ -28,8 +28,9 @@ bool AnyButtonDown()
 
 ToolTipManager& ToolTipManager::Get()
 {
-    static ToolTipManager manager;
-    return manager;
+    // Never destroyed: it may hold a window object past the window system's end.
+    static ToolTipManager* manager = new ToolTipManager;
+    return *manager;
 }
 
 ToolTipManager::ToolTipManager() = default;
@@ -39,6 +40,9 @@ void ToolTipManager::Enable(HWND hwnd, bool enable)
 {
     if (!::IsWindow(hwnd))
         return;
+    Prune();
+    if (m_windows.empty())
+        Stop();   // whatever was left from windows that are gone
     if (enable) {
         m_windows.insert(hwnd);
         if (!m_timer)
@@ -76,6 +80,8 @@ void ToolTipManager::Prune()
         m_windows.erase(hwnd);
     if (m_hasTool && !::IsWindow(m_tool.owner))
         Cancel();
+    if (m_tip && !::IsWindow(m_tip->GetSafeHwnd()))
+        m_tip.reset();
 }
 
 HWND ToolTipManager::EnabledWindowAt(POINT screen) const
