@@ -53,6 +53,7 @@ public:
     std::vector<UINT> codes;
     std::vector<ScrollRequest> scrolls;
     std::function<void(UINT, HWND)> onCommand;
+    std::function<void(UINT, UINT)> onScroll;
     UINT colorMessage = 0;
     HBRUSH colorAnswer = nullptr;
     COLORREF textColor = RGB(0, 0, 0);
@@ -61,5 +62,7 @@ private:
     void Scrolled(UINT message, UINT code, UINT pos, CScrollBar* bar)
     {
         scrolls.push_back(ScrollRequest{message, code, pos, bar ? bar->m_hWnd : nullptr});
+        if (onScroll)
+            onScroll(code, pos);
     }
 };
