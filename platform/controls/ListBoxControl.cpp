@@ -194,7 +194,9 @@ LRESULT ListBoxControl::ItemFromPoint(CPoint point) const
     const CRect area = ItemArea();
     if (Count() == 0)
         return MAKELONG(0, 1);
-    const int row = point.y >= area.top ? (point.y - area.top) / m_itemHeight : -1;
+    // Points above or below the items answer the nearest visible item.
+    const int row = std::clamp((static_cast<int>(point.y) - static_cast<int>(area.top)) / m_itemHeight, 0,
+                               VisibleCount() - 1);
     int index = point.y >= area.top ? m_top + row : m_top;
     bool outside = !area.PtInRect(point) || index >= Count();
     index = std::clamp(index, 0, Count() - 1);

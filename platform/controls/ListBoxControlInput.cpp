@@ -60,6 +60,7 @@ bool ListBoxControl::HandleInput(UINT message, WPARAM wParam, LPARAM lParam, LRE
         }
         return true;
     case WM_LBUTTONDBLCLK:
+        OnButtonDown(point);   // a second press that also selects and tracks
         if (IndexAt(point) >= 0)
             Notify(LBN_DBLCLK);
         return true;
