@@ -145,6 +145,9 @@ void ToolTipManager::Track(const Tool& tool)
     if (!m_hasTool || !(tool == m_tool)) {
         if (m_tip && m_tip->IsShowing())
             Hide();
+        // Moving on from a tip that was just showing uses the short delay.
+        const UINT reshow = m_tip ? m_tip->GetDelayTime(TTDT_RESHOW) : 0;
+        m_quick = m_everShown && now - m_hiddenAt <= reshow + 2 * kPollInterval;
         m_tool = tool;
         m_hasTool = true;
         m_popped = false;
@@ -160,8 +163,7 @@ void ToolTipManager::Track(const Tool& tool)
         }
         return;
     }
-    const bool recent = m_everShown && now - m_hiddenAt < m_tip->GetDelayTime(TTDT_RESHOW) + kPollInterval;
-    const UINT delay = recent ? m_tip->GetDelayTime(TTDT_RESHOW) : m_tip->GetDelayTime(TTDT_INITIAL);
+    const UINT delay = m_quick ? m_tip->GetDelayTime(TTDT_RESHOW) : m_tip->GetDelayTime(TTDT_INITIAL);
     if (now - m_since >= delay)
         Show();
 }

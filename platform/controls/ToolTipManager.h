@@ -75,6 +75,7 @@ private:
     DWORD m_shownAt = 0;
     DWORD m_hiddenAt = 0;
     bool m_everShown = false;
+    bool m_quick = false;       // the current tool shows after the reshow delay
 };
 
 } // namespace platform::ctl
