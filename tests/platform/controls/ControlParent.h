@@ -33,6 +33,8 @@ public:
 
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
     {
+        if (CWnd::OnCommand(wParam, lParam))
+            return TRUE;   // the child took its own notification
         codes.push_back(HIWORD(wParam));
         if (onCommand)
             onCommand(HIWORD(wParam), reinterpret_cast<HWND>(lParam));
