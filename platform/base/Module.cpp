@@ -32,7 +32,7 @@ struct KnownModule {
 };
 
 const KnownModule kKnown[] = {
-    {"uxtheme.dll", "libzorvel_uxtheme.so", nullptr},
+    {"uxtheme.dll", "libzorvel_visualstyles.so", nullptr},
     {"comctl32.dll", nullptr, platform::CommonControlsLookup},
 };
 
