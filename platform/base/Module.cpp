@@ -8,6 +8,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "platform/base/CommonControlsModule.h"
@@ -52,6 +53,18 @@ std::map<std::string, platform::BuiltinModuleLookup>& Overrides()
 {
     static std::map<std::string, platform::BuiltinModuleLookup> overrides;
     return overrides;
+}
+
+std::set<std::string>& MissingNames()
+{
+    static std::set<std::string> missing;
+    return missing;
+}
+
+bool IsLoaded(const std::string& name)
+{
+    auto loaded = Modules().find(name);
+    return loaded != Modules().end() && loaded->second->references > 0;
 }
 
 // Lower case with ".dll" added when the name has no extension, as the platform
@@ -142,7 +155,8 @@ LoadedModule* FromHandle(HMODULE handle)
 HMODULE LoadLibraryA(LPCSTR fileName)
 {
     std::string name;
-    if (!NormalizeName(fileName, name) || (!FindKnown(name) && !Overrides().count(name)))
+    if (!NormalizeName(fileName, name) || MissingNames().count(name) ||
+        (!FindKnown(name) && !Overrides().count(name)))
         return nullptr;
     auto& slot = Modules()[name];
     if (!slot)
@@ -177,15 +191,24 @@ namespace platform {
 bool RegisterBuiltinModule(const char* fileName, BuiltinModuleLookup lookup)
 {
     std::string name;
-    if (!NormalizeName(fileName, name))
-        return false;
-    auto loaded = Modules().find(name);
-    if (loaded != Modules().end() && loaded->second->references > 0)
+    if (!NormalizeName(fileName, name) || IsLoaded(name))
         return false;
     if (lookup)
         Overrides()[name] = lookup;
     else
         Overrides().erase(name);
+    return true;
+}
+
+bool SetModuleMissing(const char* fileName, bool missing)
+{
+    std::string name;
+    if (!NormalizeName(fileName, name) || IsLoaded(name))
+        return false;
+    if (missing)
+        MissingNames().insert(name);
+    else
+        MissingNames().erase(name);
     return true;
 }
 

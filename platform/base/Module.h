@@ -44,6 +44,10 @@ using BuiltinModuleLookup = FARPROC (*)(const char* procName);
 // lookup restores the name's own module). Refused while the name is loaded.
 bool RegisterBuiltinModule(const char* name, BuiltinModuleLookup lookup);
 
+// Makes a platform module name fail to load, as if its module were not installed
+// (tests of callers' fallbacks). Refused while the name is loaded.
+bool SetModuleMissing(const char* name, bool missing);
+
 // The absolute directories a module file may come from, in the order tried.
 int ModuleDirectoryCount();
 const char* ModuleDirectory(int index);
