@@ -1,6 +1,9 @@
 #include "platform/base/ModuleServices.h"
 
 #include "platform/base/PlatformSettings.h"
+// The services modules get are the drawing layer's; the loader is the one place in
+// this layer that hands them on.
+#include "platform/gdi/CairoAccess.h"
 
 namespace {
 
@@ -13,7 +16,7 @@ namespace platform {
 const ModuleServices* GetModuleServices()
 {
     static const ModuleServices services = {
-        sizeof(ModuleServices), kModuleServicesVersion, nullptr, nullptr, VisualStylesWanted,
+        sizeof(ModuleServices), kModuleServicesVersion, CairoFromDC, FontDescriptionFromDC, VisualStylesWanted,
     };
     return &services;
 }
