@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -92,26 +94,12 @@ const KnownModule* FindKnown(const std::string& name)
     return nullptr;
 }
 
-// A file someone else could have replaced is not loaded: it and its directory must
-// belong to us or to root and be writable by nobody else.
-bool IsTrusted(const std::string& path)
-{
-    auto trusted = [](const struct stat& st) {
-        return (st.st_uid == 0 || st.st_uid == geteuid()) && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
-    };
-    struct stat file{};
-    struct stat dir{};
-    const std::string folder = path.substr(0, path.rfind('/'));
-    return stat(path.c_str(), &file) == 0 && S_ISREG(file.st_mode) && trusted(file) &&
-           stat(folder.c_str(), &dir) == 0 && trusted(dir);
-}
-
 // Maps the file and runs its attach entry; a module that refuses is unmapped.
 void* MapModuleFile(const char* file)
 {
     for (const char* dir : kDirectories) {
         const std::string path = std::string(dir) + "/" + file;
-        if (path[0] != '/' || !IsTrusted(path))
+        if (path[0] != '/' || !platform::IsTrustedModuleFile(path.c_str()))
             continue;
         void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!library)
@@ -210,6 +198,25 @@ bool SetModuleMissing(const char* fileName, bool missing)
     else
         MissingNames().erase(name);
     return true;
+}
+
+// The file is checked where it really lies (links resolved): it and its directory
+// must belong to us or to root and be writable by nobody else.
+bool IsTrustedModuleFile(const char* path)
+{
+    char* resolved = path ? realpath(path, nullptr) : nullptr;
+    if (!resolved)
+        return false;
+    const std::string file(resolved);
+    std::free(resolved);
+    auto trusted = [](const struct stat& st) {
+        return (st.st_uid == 0 || st.st_uid == geteuid()) && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+    };
+    struct stat fileStat{};
+    struct stat dirStat{};
+    const std::string folder = file.substr(0, std::max<size_t>(file.rfind('/'), 1));
+    return stat(file.c_str(), &fileStat) == 0 && S_ISREG(fileStat.st_mode) && trusted(fileStat) &&
+           stat(folder.c_str(), &dirStat) == 0 && trusted(dirStat);
 }
 
 int ModuleDirectoryCount() { return static_cast<int>(std::size(kDirectories)); }

@@ -48,6 +48,10 @@ bool RegisterBuiltinModule(const char* name, BuiltinModuleLookup lookup);
 // (tests of callers' fallbacks). Refused while the name is loaded.
 bool SetModuleMissing(const char* name, bool missing);
 
+// Whether a module file may be loaded: a regular file that, like its directory,
+// belongs to the user or root and that nobody else can write or replace.
+bool IsTrustedModuleFile(const char* path);
+
 // The absolute directories a module file may come from, in the order tried.
 int ModuleDirectoryCount();
 const char* ModuleDirectory(int index);

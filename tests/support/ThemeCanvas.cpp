@@ -78,3 +78,7 @@ void ThemeCanvas::Label(int x, int y, const char* text, COLORREF color)
     g_object_unref(layout);
     cairo_destroy(cr);
 }
+
+// Fontconfig keeps its pattern caches for the life of the process; they are not
+// leaks of the code under test.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

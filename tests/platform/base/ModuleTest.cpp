@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 #include "platform/base/CommonControlsModule.h"
 #include "platform/base/Module.h"
@@ -99,6 +103,36 @@ TEST(Module, ModuleFilesComeOnlyFromAbsoluteDirectories)
         EXPECT_EQ(platform::ModuleDirectory(i)[0], '/') << platform::ModuleDirectory(i);
     EXPECT_EQ(platform::ModuleDirectory(platform::ModuleDirectoryCount()), nullptr);
     EXPECT_EQ(platform::ModuleDirectory(-1), nullptr);
+}
+
+TEST(Module, OnlyFilesNobodyElseCanReplaceAreLoaded)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("zorvel-module-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "open");
+    fs::permissions(dir, fs::perms::owner_all);
+    const fs::path file = dir / "module.so";
+    std::ofstream(file) << "x";
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(platform::IsTrustedModuleFile(file.c_str()));
+
+    fs::permissions(file, fs::perms::group_write, fs::perm_options::add);
+    EXPECT_FALSE(platform::IsTrustedModuleFile(file.c_str())) << "a file others may write";
+    fs::permissions(file, fs::perms::group_write, fs::perm_options::remove);
+
+    fs::permissions(dir / "open", fs::perms::all); // set explicitly, whatever the umask
+    fs::copy_file(file, dir / "open" / "module.so");
+    fs::permissions(dir / "open" / "module.so", fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_FALSE(platform::IsTrustedModuleFile((dir / "open" / "module.so").c_str()))
+        << "a file in a directory others may write";
+    fs::create_symlink(dir / "open" / "module.so", dir / "link.so");
+    EXPECT_FALSE(platform::IsTrustedModuleFile((dir / "link.so").c_str())) << "checked where the link leads";
+
+    EXPECT_FALSE(platform::IsTrustedModuleFile(dir.c_str())) << "not a regular file";
+    EXPECT_FALSE(platform::IsTrustedModuleFile((dir / "absent.so").c_str()));
+    EXPECT_FALSE(platform::IsTrustedModuleFile(nullptr));
+    fs::remove_all(dir);
 }
 
 TEST(Version, ReportsFiveOneUntilATestSetsAnother)
