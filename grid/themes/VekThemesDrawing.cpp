@@ -33,7 +33,7 @@ void DrawCellUnderlay(HWND window, HDC dc, int stateCode, const RECT* rect, cons
         CVekThemes::DrawThemeBackground(handle, dc, cell->partId, cell->stateId, rect, clip);
 }
 
-// UTF-16 of the first `count` bytes (a null text stays null: empty and not used).
+// UTF-16 of the first `count` bytes; the callers pass a null text on as null.
 std::u16string Wide(const char* text, int count) { return platform::Utf8ToUtf16(text, count); }
 
 } // namespace
