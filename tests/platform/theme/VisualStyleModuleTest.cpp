@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdi/CFont.h"
 #include "support/ThemeCanvas.h"
 #include "platform/base/Module.h"
 #include "platform/base/PlatformSettings.h"
@@ -223,6 +224,40 @@ TEST_F(VisualStyleModule, TextIsDrawnInsideItsRectangleAndMeasured)
     EXPECT_EQ(wrapped.top, 7);
     EXPECT_LE(wrapped.right, 45) << "word breaks keep to the bounding width";
     EXPECT_GT(wrapped.bottom - wrapped.top, 2 * (shortText.bottom - shortText.top) - 1);
+    close(theme);
+}
+
+// The leftmost column of rect holding ink, or -1.
+int FirstInkColumn(const ThemeCanvas& canvas, const RECT& rect, COLORREF paper)
+{
+    for (int x = rect.left; x < rect.right; ++x)
+        if (canvas.CountNot({x, rect.top, x + 1, rect.bottom}, paper) > 0)
+            return x;
+    return -1;
+}
+
+TEST_F(VisualStyleModule, TextUsesTheSelectedFontAndAlignment)
+{
+    ThemeCanvas canvas(300, 60, RGB(255, 255, 255));
+    ASSERT_TRUE(canvas.ok());
+    HTHEME theme = open(nullptr, u"TAB");
+    RECT small{};
+    ASSERT_EQ(extent(theme, canvas.hdc(), 1, 1, u"Sample", -1, 0, nullptr, &small), S_OK);
+    CFont big;
+    ASSERT_TRUE(big.CreateFont(-32, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, "Arial"));
+    CFont* old = canvas.dc().SelectObject(&big);
+    RECT large{};
+    ASSERT_EQ(extent(theme, canvas.hdc(), 1, 1, u"Sample", -1, 0, nullptr, &large), S_OK);
+    canvas.dc().SelectObject(old);
+    EXPECT_GT(large.bottom, small.bottom + 10) << "measured in the device context's font";
+    EXPECT_GT(large.right, small.right);
+
+    const RECT left{0, 0, 300, 20};
+    const RECT right{0, 30, 300, 50};
+    text(theme, canvas.hdc(), 1, 1, u"Sample", -1, 0x20, 0, &left);
+    text(theme, canvas.hdc(), 1, 1, u"Sample", -1, 0x20 | 0x2, 0, &right);
+    EXPECT_LT(FirstInkColumn(canvas, left, RGB(255, 255, 255)), 5);
+    EXPECT_GT(FirstInkColumn(canvas, right, RGB(255, 255, 255)), 300 - small.right - 5) << "right-aligned";
     close(theme);
 }
 
