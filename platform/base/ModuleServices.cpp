@@ -16,7 +16,8 @@ namespace platform {
 const ModuleServices* GetModuleServices()
 {
     static const ModuleServices services = {
-        sizeof(ModuleServices), kModuleServicesVersion, CairoFromDC, FontDescriptionFromDC, VisualStylesWanted,
+        sizeof(ModuleServices), kModuleServicesVersion, CairoFromDC, FontDescriptionFromDC,
+        SharedPangoContext, VisualStylesWanted,
     };
     return &services;
 }

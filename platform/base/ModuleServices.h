@@ -8,6 +8,7 @@
 
 struct _cairo;
 struct _PangoFontDescription;
+struct _PangoContext;
 struct HDC__;
 typedef HDC__* HDC;
 
@@ -21,6 +22,9 @@ struct ModuleServices {
     _cairo* (*cairoFromDC)(HDC dc);
     // The font selected into the device context; null for a bad handle.
     const _PangoFontDescription* (*fontFromDC)(HDC dc);
+    // The Pango context the platform lays text out in, so themed text measures and
+    // breaks exactly like the platform's own.
+    _PangoContext* (*pangoContext)();
     // Whether the user wants visual styles (false = the classic look).
     BOOL (*visualStylesEnabled)();
 };

@@ -36,6 +36,12 @@ const PangoFontDescription* ThemeServices::FontFromDC(HDC dc)
     return reinterpret_cast<const PangoFontDescription*>(g_services.fontFromDC(dc));
 }
 
+PangoContext* ThemeServices::TextContext()
+{
+    return g_attached && g_services.pangoContext ? reinterpret_cast<PangoContext*>(g_services.pangoContext())
+                                                 : nullptr;
+}
+
 CairoStateGuard::CairoStateGuard(cairo_t* cr, const RECT* clip) : m_cr(cr)
 {
     cairo_save(m_cr);

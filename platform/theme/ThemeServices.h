@@ -16,6 +16,8 @@ public:
     static bool VisualStylesEnabled();
     static cairo_t* CairoFromDC(HDC dc);
     static const PangoFontDescription* FontFromDC(HDC dc);
+    // The platform's text context, or null (then a context of the cairo target serves).
+    static PangoContext* TextContext();
 };
 
 // Saves the context's state and clips to an optional rectangle; restores on exit.

@@ -62,7 +62,8 @@ const PangoFontDescription* DefaultFont()
 
 LayoutPtr MakeLayout(cairo_t* cr, HDC dc, const std::string& text, DWORD flags, int width)
 {
-    LayoutPtr layout(pango_cairo_create_layout(cr));
+    PangoContext* context = ThemeServices::TextContext();
+    LayoutPtr layout(context ? pango_layout_new(context) : pango_cairo_create_layout(cr));
     const PangoFontDescription* font = ThemeServices::FontFromDC(dc);
     pango_layout_set_font_description(layout.get(), font ? font : DefaultFont());
     const std::string prepared = Prepared(text, flags);

@@ -248,7 +248,9 @@ TEST_F(VisualStyleModule, TextUsesTheSelectedFontAndAlignment)
     CFont* old = canvas.dc().SelectObject(&big);
     RECT large{};
     ASSERT_EQ(extent(theme, canvas.hdc(), 1, 1, u"Sample", -1, 0, nullptr, &large), S_OK);
+    const CSize plain = canvas.dc().GetTextExtent("Sample", 6);
     canvas.dc().SelectObject(old);
+    EXPECT_EQ(large.right, plain.cx) << "themed text measures like the platform's own";
     EXPECT_GT(large.bottom, small.bottom + 10) << "measured in the device context's font";
     EXPECT_GT(large.right, small.right);
 
