@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+
+#include "platform/locale/CNumberText.h"
+#include "platform/locale/COleDateTime.h"
+#include "platform/locale/NumberFormat.h"
+#include "platform/locale/UserLocale.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Sets or unsets an environment variable for a scope, restoring it after.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : m_name(name)
+    {
+        if (const char* old = std::getenv(name))
+            m_old = old, m_had = true;
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedEnv()
+    {
+        if (m_had)
+            setenv(m_name.c_str(), m_old.c_str(), 1);
+        else
+            unsetenv(m_name.c_str());
+        platform::ReloadUserLocale();
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    std::string m_name, m_old;
+    bool m_had = false;
+};
+
+// en_US and de_DE compiled from the system's locale sources into the build tree
+// (once), found through LOCPATH. Empty when they cannot be made here.
+std::string GeneratedLocales()
+{
+    static const std::string dir = [] {
+        const fs::path out = fs::path(ZORVEL_BINARY_DIR) / "test_locales";
+        std::error_code ec;
+        fs::create_directories(out, ec);
+        for (const char* name : {"en_US", "de_DE"}) {
+            const fs::path target = out / (std::string(name) + ".UTF-8");
+            if (fs::exists(target / "LC_NUMERIC"))
+                continue;
+            const std::string command = "localedef -i " + std::string(name) + " -f UTF-8 '" + target.string() +
+                                        "' >/dev/null 2>&1";
+            const int status = std::system(command.c_str());
+            if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) > 1 || !fs::exists(target / "LC_NUMERIC"))
+                return std::string();
+        }
+        return out.string();
+    }();
+    return dir;
+}
+
+#define REQUIRE_GENERATED_LOCALES()                                                                  \
+    const std::string locpath = GeneratedLocales();                                                  \
+    if (locpath.empty())                                                                             \
+        GTEST_SKIP() << "en_US.UTF-8 / de_DE.UTF-8 could not be generated with localedef on this machine"; \
+    ScopedEnv useLocpath("LOCPATH", locpath.c_str())
+
+TEST(UserLocale, TheCLocaleFromTheEnvironment)
+{
+    ScopedEnv all("LC_ALL", "C");
+    platform::ReloadUserLocale();
+    const platform::LocaleSettings& s = platform::UserLocale();
+    EXPECT_EQ(s.decimalSeparator, ".");
+    EXPECT_EQ(s.thousandSeparator, "");
+    EXPECT_EQ(s.grouping, 0u);
+    EXPECT_EQ(s.currencySymbol, "");
+    EXPECT_EQ(s.dateOrder, platform::DateOrder::MonthDayYear);
+    EXPECT_EQ(s.shortDateFormat, "%m/%d/%Y") << "the year is always written with four digits";
+    EXPECT_EQ(s.monthNames[2], "March");
+    EXPECT_EQ(s.abbrevDayNames[0], "Sun");
+    EXPECT_EQ(COleDateTime(2024, 3, 4, 0, 0, 0).Format(VAR_DATEVALUEONLY), "03/04/2024");
+}
+
+TEST(UserLocale, UnknownLocalesFallBackToC)
+{
+    platform::LocaleSettings s;
+    s.decimalSeparator = "untouched";
+    EXPECT_FALSE(platform::ReadLocaleSettings("xx_NOWHERE.UTF-8", &s));
+    EXPECT_EQ(s.decimalSeparator, "untouched");
+    EXPECT_FALSE(platform::ReadLocaleSettings(nullptr, &s));
+
+    ScopedEnv all("LC_ALL", "xx_NOWHERE.UTF-8");
+    platform::ReloadUserLocale();
+    EXPECT_EQ(platform::UserLocale().decimalSeparator, ".");
+}
+
+TEST(UserLocale, InstalledTableWinsUntilReload)
+{
+    ScopedEnv all("LC_ALL", "C");
+    platform::LocaleSettings table;
+    table.decimalSeparator = "#";
+    platform::InstallUserLocale(table);
+    EXPECT_EQ(platform::UserLocale().decimalSeparator, "#");
+    char out[8];
+    GetLocaleInfo(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, out, sizeof out);
+    EXPECT_STREQ(out, "#");
+    GetLocaleInfo(LOCALE_INVARIANT, LOCALE_SDECIMAL, out, sizeof out);
+    EXPECT_STREQ(out, ".") << "the invariant locale does not follow the user";
+    platform::ReloadUserLocale();
+    EXPECT_EQ(platform::UserLocale().decimalSeparator, ".");
+}
+
+TEST(UserLocale, GeneratedLocalesReadPerCategory)
+{
+    REQUIRE_GENERATED_LOCALES();
+    ScopedEnv all("LC_ALL", nullptr);
+    ScopedEnv lang("LANG", "en_US.UTF-8");
+    ScopedEnv numeric("LC_NUMERIC", "de_DE.UTF-8");
+    ScopedEnv monetary("LC_MONETARY", nullptr);
+    ScopedEnv time("LC_TIME", nullptr);
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    platform::ReloadUserLocale();
+    const platform::LocaleSettings& s = platform::UserLocale();
+    EXPECT_EQ(s.decimalSeparator, ",") << "LC_NUMERIC wins over LANG";
+    EXPECT_EQ(s.thousandSeparator, ".");
+    EXPECT_EQ(s.grouping, 3u);
+    EXPECT_EQ(s.currencySymbol, "$") << "money follows LANG";
+    EXPECT_EQ(s.dateOrder, platform::DateOrder::MonthDayYear);
+    EXPECT_EQ(s.shortDateFormat, "%m/%d/%Y");
+    EXPECT_EQ(std::setlocale(LC_ALL, nullptr), before) << "the process locale is left alone";
+}
+
+TEST(UserLocale, GeneratedGermanLocaleAllTheWay)
+{
+    REQUIRE_GENERATED_LOCALES();
+    ScopedEnv all("LC_ALL", "de_DE.UTF-8");
+    platform::ReloadUserLocale();
+    const platform::LocaleSettings& s = platform::UserLocale();
+    EXPECT_EQ(s.decimalSeparator, ",");
+    EXPECT_EQ(s.currencySymbol, "€");
+    EXPECT_EQ(s.monetaryDecimalSeparator, ",");
+    EXPECT_EQ(s.dateOrder, platform::DateOrder::DayMonthYear);
+    EXPECT_EQ(s.shortDateFormat, "%d.%m.%Y");
+    EXPECT_EQ(s.monthNames[2], "März");
+
+    COleDateTime date;
+    ASSERT_TRUE(date.ParseDateTime("4. März 2024", VAR_DATEVALUEONLY));
+    EXPECT_EQ(date.Format(VAR_DATEVALUEONLY), "04.03.2024");
+    char out[32];
+    ASSERT_GT(GetNumberFormat(LOCALE_USER_DEFAULT, 0, "-1234567.891", nullptr, out, sizeof out), 0);
+    EXPECT_STREQ(out, "-1.234.567,89");
+}
+
+TEST(UserLocale, ConversionsKeepTheCLocaleWhateverTheProcessUses)
+{
+    REQUIRE_GENERATED_LOCALES();
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr);
+    char direct[16];
+    std::snprintf(direct, sizeof direct, "%.1f", 1.5);
+    EXPECT_STREQ(direct, "1,5") << "the process itself now writes a comma";
+    EXPECT_EQ(platform::FormatC("%.1f", 1.5), "1.5");
+    EXPECT_EQ(platform::ParseDoubleC("2.25"), 2.25);
+    std::setlocale(LC_NUMERIC, before.c_str());
+}
+
+} // namespace
