@@ -11,6 +11,10 @@
 #include "platform/locale/NumberFormat.h"
 #include "platform/locale/UserLocale.h"
 
+// glibc keeps the search list it builds from LOCPATH in newlocale and setlocale
+// without freeing it; that is the C library's, not ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:__argz_add_sep\n"; }
+
 namespace {
 
 namespace fs = std::filesystem;
