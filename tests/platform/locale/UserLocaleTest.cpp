@@ -4,7 +4,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/locale/CNumberText.h"
 #include "platform/locale/COleDateTime.h"
@@ -47,6 +50,26 @@ private:
     bool m_had = false;
 };
 
+// Runs localedef without a shell; its warnings go to /dev/null. Exit status 1
+// means warnings only.
+bool RunLocaledef(const char* name, const std::string& target)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    std::string input(name), charset("UTF-8"), out(target);
+    char* argv[] = {const_cast<char*>("localedef"), const_cast<char*>("-i"), input.data(),
+                    const_cast<char*>("-f"), charset.data(), out.data(), nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawnp(&pid, "localedef", &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    if (spawned != 0 || waitpid(pid, &status, 0) != pid)
+        return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) <= 1;
+}
+
 // en_US and de_DE compiled from the system's locale sources into the build tree
 // (once), found through LOCPATH. Empty when they cannot be made here.
 std::string GeneratedLocales()
@@ -59,10 +82,7 @@ std::string GeneratedLocales()
             const fs::path target = out / (std::string(name) + ".UTF-8");
             if (fs::exists(target / "LC_NUMERIC"))
                 continue;
-            const std::string command = "localedef -i " + std::string(name) + " -f UTF-8 '" + target.string() +
-                                        "' >/dev/null 2>&1";
-            const int status = std::system(command.c_str());
-            if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) > 1 || !fs::exists(target / "LC_NUMERIC"))
+            if (!RunLocaledef(name, target.string()) || !fs::exists(target / "LC_NUMERIC"))
                 return std::string();
         }
         return out.string();
