@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
+#include <cstdio>
 #include <string>
 #include <fcntl.h>
 #include <spawn.h>
@@ -52,15 +53,15 @@ private:
 
 // Runs localedef without a shell; its warnings go to /dev/null. Exit status 1
 // means warnings only.
-bool RunLocaledef(const char* name, const std::string& target)
+bool RunLocaledef(const char* name, const char* charset, const std::string& target)
 {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    std::string input(name), charset("UTF-8"), out(target);
+    std::string input(name), encoding(charset), out(target);
     char* argv[] = {const_cast<char*>("localedef"), const_cast<char*>("-i"), input.data(),
-                    const_cast<char*>("-f"), charset.data(), out.data(), nullptr};
+                    const_cast<char*>("-f"), encoding.data(), out.data(), nullptr};
     pid_t pid = 0;
     const int spawned = posix_spawnp(&pid, "localedef", &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -70,7 +71,7 @@ bool RunLocaledef(const char* name, const std::string& target)
     return WIFEXITED(status) && WEXITSTATUS(status) <= 1;
 }
 
-// en_US and de_DE compiled from the system's locale sources into the build tree
+// en_US and de_DE (in UTF-8, and de_DE in Latin-1 as plain "de_DE") compiled from the system's locale sources into the build tree
 // (once), found through LOCPATH. Empty when they cannot be made here.
 std::string GeneratedLocales()
 {
@@ -78,11 +79,16 @@ std::string GeneratedLocales()
         const fs::path out = fs::path(ZORVEL_BINARY_DIR) / "test_locales";
         std::error_code ec;
         fs::create_directories(out, ec);
-        for (const char* name : {"en_US", "de_DE"}) {
-            const fs::path target = out / (std::string(name) + ".UTF-8");
+        const struct {
+            const char* name;
+            const char* charset;
+            const char* suffix;
+        } locales[] = {{"en_US", "UTF-8", ".UTF-8"}, {"de_DE", "UTF-8", ".UTF-8"}, {"de_DE", "ISO-8859-1", ""}};
+        for (const auto& l : locales) {
+            const fs::path target = out / (std::string(l.name) + l.suffix);
             if (fs::exists(target / "LC_NUMERIC"))
                 continue;
-            if (!RunLocaledef(name, target.string()) || !fs::exists(target / "LC_NUMERIC"))
+            if (!RunLocaledef(l.name, l.charset, target.string()) || !fs::exists(target / "LC_NUMERIC"))
                 return std::string();
         }
         return out.string();
@@ -93,7 +99,7 @@ std::string GeneratedLocales()
 #define REQUIRE_GENERATED_LOCALES()                                                                  \
     const std::string locpath = GeneratedLocales();                                                  \
     if (locpath.empty())                                                                             \
-        GTEST_SKIP() << "en_US.UTF-8 / de_DE.UTF-8 could not be generated with localedef on this machine"; \
+        GTEST_SKIP() << "en_US.UTF-8 / de_DE could not be generated with localedef on this machine"; \
     ScopedEnv useLocpath("LOCPATH", locpath.c_str())
 
 TEST(UserLocale, TheCLocaleFromTheEnvironment)
@@ -193,6 +199,42 @@ TEST(UserLocale, ConversionsKeepTheCLocaleWhateverTheProcessUses)
     EXPECT_EQ(platform::FormatC("%.1f", 1.5), "1.5");
     EXPECT_EQ(platform::ParseDoubleC("2.25"), 2.25);
     std::setlocale(LC_NUMERIC, before.c_str());
+}
+
+TEST(UserLocale, LegacyEncodingsAreConvertedToUtf8)
+{
+    REQUIRE_GENERATED_LOCALES();
+    platform::LocaleSettings s;
+    ASSERT_TRUE(platform::ReadLocaleSettings("de_DE", &s));
+    EXPECT_EQ(s.monthNames[2], "März") << "Latin-1 text arrives as UTF-8";
+    EXPECT_EQ(s.currencySymbol, "EUR") << "Latin-1 has no euro sign; the locale spells it";
+}
+
+// Every locale this machine offers (and the generated ones) reads back its own
+// date and number text.
+TEST(UserLocale, EveryAvailableLocaleReadsItsOwnText)
+{
+    const std::string locpath = GeneratedLocales();
+    ScopedEnv useLocpath("LOCPATH", locpath.empty() ? nullptr : locpath.c_str());
+    int tested = 0;
+    for (const char* name : {"C", "POSIX", "C.UTF-8", "C.utf8", "en_US.UTF-8", "de_DE.UTF-8", "de_DE"}) {
+        platform::LocaleSettings s;
+        if (!platform::ReadLocaleSettings(name, &s)) {
+            std::printf("note: locale %s is not available here, not tested\n", name);
+            continue;
+        }
+        ++tested;
+        platform::InstallUserLocale(s);
+        const COleDateTime date(1987, 11, 23, 0, 0, 0);
+        COleDateTime back;
+        EXPECT_TRUE(back.ParseDateTime(date.Format(VAR_DATEVALUEONLY), VAR_DATEVALUEONLY)) << name;
+        EXPECT_EQ(back.m_dt, date.m_dt) << name << ": " << date.Format(VAR_DATEVALUEONLY).GetString();
+        char out[64];
+        ASSERT_GT(GetNumberFormat(LOCALE_USER_DEFAULT, 0, "-1234567.5", nullptr, out, sizeof out), 0) << name;
+        EXPECT_NE(std::string(out).find(s.decimalSeparator + "50"), std::string::npos) << name << ": " << out;
+    }
+    platform::ReloadUserLocale();
+    EXPECT_GE(tested, 2) << "C and POSIX exist everywhere";
 }
 
 } // namespace
