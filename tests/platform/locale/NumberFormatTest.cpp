@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <random>
 #include <string>
 
 #include "platform/locale/CNumberText.h"
@@ -133,6 +135,31 @@ TEST(CNumberText, ConversionsIgnoreTheProcessLocale)
         size_t consumed = 99;
         EXPECT_DOUBLE_EQ(platform::ParseDoubleC(c.text, c.length, &consumed), c.value) << c.text;
         EXPECT_EQ(consumed, c.consumed) << c.text;
+    }
+}
+
+TEST(NumberFormat, GarbageValuesFailCleanly)
+{
+    ScopedLocale english(testlocale::English());
+    const std::string huge(5000, '9');
+    char out[256];
+    EXPECT_EQ(GetNumberFormat(LOCALE_USER_DEFAULT, 0, huge.c_str(), nullptr, out, sizeof out), 0) << "too long";
+    EXPECT_EQ(GetNumberFormat(LOCALE_USER_DEFAULT, 0, huge.c_str(), nullptr, nullptr, 0), 6670)
+        << "5000 digits, 1666 separators, \".00\" and the terminator";
+
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    const char alphabet[] = "0123456789.-+e, ";
+    for (int i = 0; i < 20000; ++i) {
+        std::string value(random() % 24, ' ');
+        for (char& ch : value)
+            ch = i % 2 ? alphabet[random() % (sizeof alphabet - 1)] : static_cast<char>(1 + random() % 255);
+        const int n = GetNumberFormat(LOCALE_USER_DEFAULT, 0, value.c_str(), nullptr, out, sizeof out);
+        if (n > 0) {
+            EXPECT_EQ(static_cast<size_t>(n), std::strlen(out) + 1) << value;
+            EXPECT_EQ(value.find_first_not_of("0123456789.-"), std::string::npos) << value << " was accepted";
+        }
     }
 }
 
