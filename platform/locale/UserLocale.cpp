@@ -96,8 +96,8 @@ UINT GroupingValue(const char* groups)
             return count == 0 ? 0 : value * 10;  // grouping stops here
         value = value * 10 + static_cast<UINT>(size);
     }
-    // The last group repeats: a trailing repeat of the same size adds nothing.
-    if (count >= 2 && value % 10 == (value / 10) % 10)
+    // The last group repeats anyway: trailing repeats of the same size add nothing.
+    while (value >= 10 && value % 10 == (value / 10) % 10)
         value /= 10;
     return value;
 }
@@ -137,20 +137,16 @@ std::string FourDigitYear(std::string format)
     return format;
 }
 
-// The first literal character between the first two fields of the pattern.
+// The literal text between the first two fields of the pattern ("." in "%d.%m.%Y").
 std::string SeparatorOf(const std::string& format)
 {
-    bool seenField = false;
-    for (size_t i = 0; i < format.size(); ++i) {
-        if (format[i] == '%') {
-            seenField = true;
-            ++i;
-            continue;
-        }
-        if (seenField)
-            return std::string(1, format[i]);
-    }
-    return "/";
+    const size_t first = format.find('%');
+    if (first == std::string::npos || first + 2 > format.size())
+        return "/";
+    const size_t second = format.find('%', first + 2);
+    const std::string between = format.substr(first + 2, second == std::string::npos ? std::string::npos
+                                                                                       : second - first - 2);
+    return between.empty() ? std::string("/") : between;
 }
 
 void ReadNumeric(LocaleSettings& s, const lconv* lc, const ToUtf8& utf8)

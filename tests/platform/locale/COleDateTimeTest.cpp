@@ -168,13 +168,24 @@ TEST(COleDateTime, FormatsTheShortDateAndTime)
     EXPECT_EQ(date.Format("%#"), "%#");
 }
 
+// A pattern whose separators are words of another script.
+platform::LocaleSettings YearMarked()
+{
+    platform::LocaleSettings s = testlocale::English();
+    s.dateOrder = platform::DateOrder::YearMonthDay;
+    s.shortDateFormat = "%Y年%m月%d日";
+    s.dateSeparator = "年";
+    return s;
+}
+
 TEST(COleDateTime, DatesRoundTripThroughTheirText)
 {
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
     for (const platform::LocaleSettings& locale :
-         {testlocale::English(), testlocale::German(), testlocale::Unusual(), platform::CLocaleSettings()}) {
+         {testlocale::English(), testlocale::German(), testlocale::Unusual(), YearMarked(),
+          platform::CLocaleSettings()}) {
         ScopedLocale scoped(locale);
         for (int i = 0; i < 500; ++i) {
             const double serial = std::floor(-657434.0 + static_cast<double>(random() % 3615900));
