@@ -41,9 +41,13 @@ bool SameAscii(const std::string& a, const std::string& b)
     return true;
 }
 
-// Case-insensitive for every script when both words are valid UTF-8.
-bool SameWord(const std::string& a, const std::string& b)
+// Case-insensitive for every script when both words are valid UTF-8. A name the
+// locale writes with a final '.' ("janv.") matches without it: the tokenizer
+// reads the '.' as a separator.
+bool SameWord(const std::string& a, std::string b)
 {
+    if (!b.empty() && b.back() == '.')
+        b.pop_back();
     if (a.empty() || b.empty())
         return false;
     if (SameAscii(a, b))

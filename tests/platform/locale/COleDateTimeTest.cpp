@@ -140,6 +140,13 @@ TEST(COleDateTime, ParsesInTheLocalesOrderAndNames)
         for (const ParseCase& c : cases)
             ExpectParses(c);
     }
+    {
+        platform::LocaleSettings french = testlocale::German();
+        french.abbrevMonthNames[0] = "janv.";
+        ScopedLocale scoped(french);
+        ExpectParses({"4 janv. 2024", 0, 2024, 1, 4, 0, 0, 0});
+        ExpectParses({"4 JANV 2024", 0, 2024, 1, 4, 0, 0, 0});
+    }
     ScopedLocale unusual(testlocale::Unusual());
     ExpectParses({"24-3-4", 0, 2024, 3, 4, 0, 0, 0});
 }
