@@ -5,6 +5,7 @@
 
 #include "platform/locale/COleCurrency.h"
 #include "support/LocaleTables.h"
+#include "support/RandomText.h"
 
 namespace {
 
@@ -97,9 +98,7 @@ TEST(COleCurrency, GarbageIsNoAmount)
     ScopedLocale english(testlocale::English());
     const char alphabet[] = "0123456789$,.-+() e";
     for (int i = 0; i < 20000; ++i) {
-        std::string text(random() % 30, ' ');
-        for (char& ch : text)
-            ch = i % 2 ? alphabet[random() % (sizeof alphabet - 1)] : static_cast<char>(1 + random() % 255);
+        const std::string text = testlocale::RandomText(random, 30, i % 2 ? alphabet : nullptr);
         COleCurrency amount;
         if (!amount.ParseCurrency(text.c_str())) {
             EXPECT_EQ(amount.m_cur.int64, 0) << text;

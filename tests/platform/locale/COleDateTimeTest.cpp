@@ -5,6 +5,7 @@
 
 #include "platform/locale/COleDateTime.h"
 #include "support/LocaleTables.h"
+#include "support/RandomText.h"
 
 namespace {
 
@@ -224,9 +225,7 @@ TEST(COleDateTime, LongAndGarbageInputIsNoDate)
     std::mt19937 random(seed);
     const char alphabet[] = "0123456789/-.:, APMmarchJanDez\xc3\xa4\x80\xff";
     for (int i = 0; i < 20000; ++i) {
-        std::string text(random() % 40, ' ');
-        for (char& ch : text)
-            ch = i % 2 ? alphabet[random() % (sizeof alphabet - 1)] : static_cast<char>(1 + random() % 255);
+        const std::string text = testlocale::RandomText(random, 40, i % 2 ? alphabet : nullptr);
         if (date.ParseDateTime(text.c_str())) {
             EXPECT_EQ(date.GetStatus(), COleDateTime::valid);
             EXPECT_NE(date.GetYear(), AFX_OLE_DATETIME_ERROR) << text;

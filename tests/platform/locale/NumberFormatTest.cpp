@@ -7,6 +7,7 @@
 #include "platform/locale/CNumberText.h"
 #include "platform/locale/NumberFormat.h"
 #include "support/LocaleTables.h"
+#include "support/RandomText.h"
 
 namespace {
 
@@ -152,9 +153,7 @@ TEST(NumberFormat, GarbageValuesFailCleanly)
     std::mt19937 random(seed);
     const char alphabet[] = "0123456789.-+e, ";
     for (int i = 0; i < 20000; ++i) {
-        std::string value(random() % 24, ' ');
-        for (char& ch : value)
-            ch = i % 2 ? alphabet[random() % (sizeof alphabet - 1)] : static_cast<char>(1 + random() % 255);
+        const std::string value = testlocale::RandomText(random, 24, i % 2 ? alphabet : nullptr);
         const int n = GetNumberFormat(LOCALE_USER_DEFAULT, 0, value.c_str(), nullptr, out, sizeof out);
         if (n > 0) {
             EXPECT_EQ(static_cast<size_t>(n), std::strlen(out) + 1) << value;
