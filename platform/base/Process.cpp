@@ -1,5 +1,6 @@
 #include "platform/base/Process.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -42,8 +43,9 @@ UINT ErrorCode(int error)
     }
 }
 
-// The child runs in its own session with default signal handling, and is reaped by
-// a small waiting thread so it never lingers as a zombie.
+// The child runs in its own session with default signal handling and, like a
+// program started from a desktop, without the caller's terminal or output streams.
+// A small waiting thread reaps it so it never lingers as a zombie.
 int Spawn(const std::vector<std::string>& args, pid_t& pid)
 {
     std::vector<char*> argv;
@@ -60,7 +62,12 @@ int Spawn(const std::vector<std::string>& args, pid_t& pid)
     posix_spawnattr_setsigmask(&attr, &none);
     posix_spawnattr_setsigdefault(&attr, &all);
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSID);
-    const int error = posix_spawnp(&pid, argv[0], nullptr, &attr, argv.data(), environ);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+        posix_spawn_file_actions_addopen(&files, fd, "/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY, 0);
+    const int error = posix_spawnp(&pid, argv[0], &files, &attr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
     posix_spawnattr_destroy(&attr);
     return error;
 }

@@ -1,7 +1,8 @@
 // Starting programs: WinExec. A platform program name ("calc.exe") is mapped to
 // Linux programs through the settings; other names are taken as they are. The
 // program is started directly with an argument vector (never through a shell) and
-// WinExec returns at once, without waiting for it.
+// WinExec returns at once, without waiting for it. The show command is not passed
+// on: Linux programs open their windows as they choose.
 #pragma once
 
 #include <string>
