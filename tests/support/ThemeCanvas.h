@@ -1,36 +1,27 @@
-// A memory device context over a colour bitmap, for drawing tests of the
-// visual-style module: fill, probe pixels, compare areas, save a PNG. Pixels are
-// read and filled on the context's surface directly, so the probes do not depend
-// on the drawing calls under test.
+// The drawing tests' canvas for themed parts: the shared pixel-probe canvas plus
+// what theme tests need besides (comparing two areas, labels, saving a PNG).
 #pragma once
 
-#include "platform/gdi/CDC.h"
+#include "platform/gdi/CFont.h"
+#include "support/GdiProbe.h"
 
 class ThemeCanvas {
 public:
     ThemeCanvas(int width, int height, COLORREF background);
-    ~ThemeCanvas();
-    ThemeCanvas(const ThemeCanvas&) = delete;
-    ThemeCanvas& operator=(const ThemeCanvas&) = delete;
 
-    CDC& dc() { return m_dc; }
-    HDC hdc() const { return m_dc.GetSafeHdc(); }
-    bool ok() const { return m_ok; }
-    void Fill(const RECT& rect, COLORREF color);
-    COLORREF Pixel(int x, int y) const;
-    // Pixels of rect (clipped to the canvas) whose colour is not `color`.
-    int CountNot(const RECT& rect, COLORREF color) const;
+    CDC& dc() { return m_canvas.dc; }
+    HDC hdc() const { return m_canvas.dc.GetSafeHdc(); }
+    bool ok() const { return hdc() && m_canvas.dc.GetCurrentBitmap() == &m_canvas.bitmap; }
+    void Fill(const RECT& rect, COLORREF color) { m_canvas.dc.FillSolidRect(&rect, color); }
+    COLORREF Pixel(int x, int y) const { return m_canvas.At(x, y); }
+    int CountNot(const RECT& rect, COLORREF color) const { return m_canvas.CountNot(rect, color); }
     // Pixels where the two equally sized areas differ.
     int CountDifferent(const RECT& a, const RECT& b) const;
-    bool SavePng(const char* path) const;
     // A plain label in the test's own font, for sheets meant to be looked at.
     void Label(int x, int y, const char* text, COLORREF color);
+    bool SavePng(const char* path) { return platform::SavePNG(m_canvas.dc, path) != FALSE; }
 
 private:
-    CDC m_dc;
-    CBitmap m_bitmap;
-    CBitmap* m_old = nullptr;
-    int m_width;
-    int m_height;
-    bool m_ok = false;
+    gdiprobe::Canvas m_canvas;
+    CFont m_labelFont;
 };
