@@ -29,5 +29,5 @@ void ThemeCanvas::Label(int x, int y, const char* text, COLORREF color)
 }
 
 // Fontconfig keeps its pattern caches for the life of the process; they are not
-// leaks of the code under test.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// leaks of the code under test. Weak, so a helper that says the same wins quietly.
+extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
