@@ -262,3 +262,26 @@ TEST(BadArguments, FailWithoutCrashing)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Objects, HandlesMapBackToWrappers)
+{
+    CBrush own(kRed);
+    EXPECT_EQ(CBrush::FromHandle(own), &own);
+    CBrush* sys = CBrush::FromHandle(GetSysColorBrush(COLOR_WINDOW));
+    ASSERT_NE(sys, nullptr);
+    Canvas cv(4, 4, kBlack);
+    RECT r{0, 0, 4, 4};
+    cv.dc.FillRect(&r, sys);
+    EXPECT_EQ(cv.At(1, 1), GetSysColor(COLOR_WINDOW));
+    EXPECT_EQ(CPen::FromHandle(reinterpret_cast<HPEN>(own.GetSafeHandle())), nullptr);  // not a pen
+    EXPECT_EQ(CFont::FromHandle(nullptr), nullptr);
+    // A generic selection answers with the previous object of that kind.
+    CGdiObject* previous = cv.dc.SelectObject(static_cast<CGdiObject*>(&own));
+    ASSERT_NE(previous, nullptr);
+    EXPECT_EQ(previous->GetSafeHandle(), GetStockObject(WHITE_BRUSH));
+    EXPECT_EQ(cv.dc.SelectObject(previous), &own);
+}
+
+} // namespace
