@@ -107,11 +107,11 @@ TEST_F(WindowTreeTest, ZOrderWalkAndSetWindowPos)
     EXPECT_EQ(third.GetWindow(GW_HWNDPREV), nullptr);
     EXPECT_EQ(third.GetWindow(GW_HWNDNEXT), &second);
 
-    first.SetWindowPos(reinterpret_cast<CWnd*>(HWND_TOP), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    first.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     EXPECT_EQ(frame->GetWindow(GW_CHILD), &first);
     first.SetWindowPos(&third, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     EXPECT_EQ(third.GetWindow(GW_HWNDNEXT), &first);
-    first.SetWindowPos(reinterpret_cast<CWnd*>(HWND_BOTTOM), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    first.SetWindowPos(&CWnd::wndBottom, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     EXPECT_EQ(frame->GetWindow(GW_CHILD)->GetWindow(GW_HWNDLAST), &first);
 }
 
@@ -124,7 +124,7 @@ TEST_F(WindowTreeTest, TopmostWindowsStayAboveOthers)
     EXPECT_EQ(top, topmost->m_hWnd);
     EXPECT_EQ(GetWindow(top, GW_HWNDNEXT), later->m_hWnd);
     EXPECT_EQ(GetWindow(later->m_hWnd, GW_HWNDNEXT), normal->m_hWnd);
-    normal->SetWindowPos(reinterpret_cast<CWnd*>(HWND_TOPMOST), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    normal->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     EXPECT_TRUE(normal->GetExStyle() & WS_EX_TOPMOST);
     EXPECT_EQ(GetTopWindow(nullptr), normal->m_hWnd);
 }
