@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/controls/ControlState.h"
+#include "platform/controls/ToolTipManager.h"
 #include "platform/controls/EditStyles.h"
 #include "platform/gdi/CairoAccess.h"
 #include "platform/gdi/GdiTypes.h"
@@ -21,6 +22,8 @@ LRESULT EditWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         ControlState<EditControl>::Drop(hwnd);
         return ::DefWindowProc(hwnd, message, wParam, lParam);
     }
+    if (message == WM_NCCREATE)
+        ToolTipManager::Get().EnsurePolling();   // tooltips work once controls exist
     std::shared_ptr<EditControl> edit = ControlState<EditControl>::For(hwnd);
     return edit->Handle(message, wParam, lParam);
 }

@@ -8,6 +8,7 @@
 #include "platform/base/Messages.h"
 #include "platform/base/SysMetrics.h"
 #include "platform/controls/ControlState.h"
+#include "platform/controls/ToolTipManager.h"
 #include "platform/controls/ListBoxStyles.h"
 #include "platform/controls/ScrollBarStyles.h"
 #include "platform/gdi/CDC.h"
@@ -35,6 +36,8 @@ LRESULT ListBoxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         ControlState<ListBoxControl>::Drop(hwnd);
         return ::DefWindowProc(hwnd, message, wParam, lParam);
     }
+    if (message == WM_NCCREATE)
+        ToolTipManager::Get().EnsurePolling();   // tooltips work once controls exist
     std::shared_ptr<ListBoxControl> list = ControlState<ListBoxControl>::For(hwnd);
     return list->Handle(message, wParam, lParam);
 }

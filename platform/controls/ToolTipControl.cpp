@@ -61,6 +61,8 @@ LRESULT ToolTipWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         ControlState<ToolTipControl>::Drop(hwnd);
         return ::DefWindowProc(hwnd, message, wParam, lParam);
     }
+    if (message == WM_NCCREATE)
+        ToolTipManager::Get().EnsurePolling();   // tooltips work once controls exist
     std::shared_ptr<ToolTipControl> tip = ControlState<ToolTipControl>::For(hwnd);
     return tip->Handle(message, wParam, lParam);
 }

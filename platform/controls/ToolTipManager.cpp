@@ -1,6 +1,5 @@
 #include "platform/controls/ToolTipManager.h"
 
-#include <vector>
 
 #include "platform/base/Time.h"
 #include "platform/base/VirtualKeys.h"
@@ -36,48 +35,23 @@ ToolTipManager& ToolTipManager::Get()
 ToolTipManager::ToolTipManager() = default;
 ToolTipManager::~ToolTipManager() = default;
 
-void ToolTipManager::Enable(HWND hwnd, bool enable)
+void ToolTipManager::EnsurePolling()
 {
-    if (!::IsWindow(hwnd))
-        return;
-    Prune();
-    if (m_windows.empty())
-        Stop();   // whatever was left from windows that are gone
-    if (enable) {
-        m_windows.insert(hwnd);
-        if (!m_timer)
-            m_timer = ::SetTimer(nullptr, 0, kPollInterval, &ToolTipManager::OnTimer);
-        return;
-    }
-    m_windows.erase(hwnd);
-    if (m_hasTool && m_tool.owner == hwnd)
-        Cancel();
-    if (m_windows.empty())
-        Stop();
+    // Setting an existing thread timer again replaces it; a stale id (the window
+    // system was reset) gets a new timer.
+    m_timer = ::SetTimer(nullptr, m_timer, kPollInterval, &ToolTipManager::OnTimer);
 }
 
-void ToolTipManager::Stop()
+bool ToolTipManager::Enabled(HWND hwnd)
 {
-    Cancel();
-    if (m_timer)
-        ::KillTimer(nullptr, m_timer);
-    m_timer = 0;
-    // The tip goes with the last window that used it.
-    if (m_tip && m_tip->GetSafeHwnd())
-        m_tip->DestroyWindow();
-    m_tip.reset();
+    const CWnd* wnd = CWnd::FromHandle(hwnd);
+    return wnd && wnd->ToolTipsEnabled();
 }
 
 void ToolTipManager::OnTimer(HWND, UINT, UINT_PTR, DWORD) { Get().Poll(); }
 
 void ToolTipManager::Prune()
 {
-    std::vector<HWND> dead;
-    for (HWND hwnd : m_windows)
-        if (!::IsWindow(hwnd))
-            dead.push_back(hwnd);
-    for (HWND hwnd : dead)
-        m_windows.erase(hwnd);
     if (m_hasTool && !::IsWindow(m_tool.owner))
         Cancel();
     if (m_tip && !::IsWindow(m_tip->GetSafeHwnd()))
@@ -87,7 +61,7 @@ void ToolTipManager::Prune()
 HWND ToolTipManager::EnabledWindowAt(POINT screen) const
 {
     for (HWND hwnd = ::WindowFromPoint(screen); hwnd; hwnd = ::GetParent(hwnd))
-        if (m_windows.count(hwnd))
+        if (Enabled(hwnd))
             return hwnd;
     return nullptr;
 }
@@ -118,10 +92,6 @@ bool ToolTipManager::HitTest(HWND hwnd, POINT screen, Tool* tool) const
 void ToolTipManager::Poll()
 {
     Prune();
-    if (m_windows.empty()) {
-        Stop();
-        return;
-    }
     if (AnyButtonDown()) {
         if (m_hasTool && !m_popped && m_tip && m_tip->IsShowing())
             Hide();
@@ -245,12 +215,4 @@ void ToolTipManager::Pop(HWND tip)
 } // namespace platform::ctl
 
 // The window side of the machinery.
-BOOL CWnd::EnableToolTips(BOOL enable)
-{
-    platform::ctl::ToolTipManager::Get().Enable(m_hWnd, enable != FALSE);
-    return ::IsWindow(m_hWnd);
-}
-
 void CWnd::CancelToolTips(BOOL) { platform::ctl::ToolTipManager::Get().Cancel(); }
-
-INT_PTR CWnd::OnToolHitTest(CPoint, TOOLINFO*) const { return -1; }

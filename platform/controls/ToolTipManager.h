@@ -1,6 +1,8 @@
-// ToolTipManager: the window tooltip machinery. Windows whose tooltips are enabled
-// (CWnd::EnableToolTips) are watched by one timer on the message loop: while the
-// pointer rests on such a window, its OnToolHitTest names the tool under the
+// ToolTipManager: the window tooltip machinery. One timer on the message loop,
+// started when the first control window is made, looks at the window under the
+// pointer: while the pointer rests on a window whose tooltips are enabled
+// (CWnd::EnableToolTips, or a parent of it that enabled them), OnToolHitTest of
+// that window names the tool under the
 // pointer; after the initial delay (the reshow delay when a tip was just showing)
 // the tool's text is shown in one shared tooltip control, asked from the owner
 // with a TTN_NEEDTEXT notification when the tool says so; the tip pops after the
@@ -10,7 +12,6 @@
 #pragma once
 
 #include <memory>
-#include <set>
 #include <string>
 
 #include "platform/base/Geometry.h"
@@ -25,8 +26,8 @@ class ToolTipManager {
 public:
     static ToolTipManager& Get();
 
-    void Enable(HWND hwnd, bool enable);
-    bool Enabled(HWND hwnd) const { return m_windows.count(hwnd) != 0; }
+    // Starts the timer, or restarts it after the window system was reset.
+    void EnsurePolling();
     // Hides the tip and forgets the tool; the next hit test starts anew.
     void Cancel();
     // The tip was popped through its own interface: keep quiet until the tool changes.
@@ -56,6 +57,7 @@ private:
     static void OnTimer(HWND, UINT, UINT_PTR, DWORD);
     void Poll();
     void Prune();
+    static bool Enabled(HWND hwnd);
     HWND EnabledWindowAt(POINT screen) const;
     bool HitTest(HWND hwnd, POINT screen, Tool* tool) const;
     void Track(const Tool& tool);
@@ -63,9 +65,7 @@ private:
     void Hide();
     std::string RequestText(const Tool& tool);
     bool EnsureTip();
-    void Stop();
 
-    std::set<HWND> m_windows;
     std::unique_ptr<CToolTipCtrl> m_tip;
     UINT_PTR m_timer = 0;
     Tool m_tool;

@@ -161,12 +161,6 @@ public:
     UINT_PTR SetTimer(UINT_PTR id, UINT elapse, TIMERPROC proc);
     BOOL KillTimer(UINT_PTR id);
 
-    // Tooltips (the machinery lives with the controls): while enabled, the tool
-    // under a resting pointer is asked from OnToolHitTest (-1: none).
-    BOOL EnableToolTips(BOOL enable = TRUE);
-    static void CancelToolTips(BOOL keys = FALSE);
-    virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFO* info) const;
-
     // Scroll bar windows that stand for this window's bars; none by default.
     virtual CScrollBar* GetScrollBarCtrl(int bar) const;
 
@@ -175,6 +169,8 @@ public:
     BOOL EnableToolTips(BOOL enable = TRUE);
     BOOL ToolTipsEnabled() const { return m_toolTips; }
     virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFO* info) const;
+    // Hides the tip that is showing; the control layer implements it.
+    static void CancelToolTips(BOOL keys = FALSE);
 
     // Handlers. Each base implementation calls Default().
     virtual BOOL OnNcCreate(LPCREATESTRUCT cs);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/Time.h"
+#include "platform/controls/CScrollBar.h"
 #include "platform/controls/CToolTipCtrl.h"
 #include "platform/controls/ControlParent.h"
 #include "platform/controls/ToolTipManager.h"
@@ -61,6 +62,8 @@ protected:
         ASSERT_TRUE(cells.CreateEx(0, WhiteWindowClass(), "cells", WS_POPUP | WS_VISIBLE, CRect(100, 100, 400, 300),
                                    nullptr, 0));
         cells.EnableToolTips(TRUE);
+        // The machinery runs once any control window exists, as a grid's bars do.
+        ASSERT_TRUE(bar.Create(WS_CHILD | SBS_VERT, CRect(0, 0, 16, 100), &cells, 6));
         RunUntilIdle();
     }
     void Rest(int x, int y, DWORD ms)
@@ -78,6 +81,7 @@ protected:
     }
 
     CellWnd cells;
+    CScrollBar bar;
 };
 
 TEST_F(ToolTipTest, ShowsTheOwnersTextAfterTheInitialDelayBelowThePointer)
@@ -184,12 +188,13 @@ TEST_F(ToolTipTest, PopCancelAndButtonsHideTheTip)
     EXPECT_FALSE(Showing());
 }
 
-TEST_F(ToolTipTest, DisabledOrDestroyedWindowsStopTheMachinery)
+TEST_F(ToolTipTest, DisabledOrDestroyedWindowsAreLeftAlone)
 {
     Rest(10, 10, 700);
     ASSERT_TRUE(Showing());
     cells.EnableToolTips(FALSE);
-    EXPECT_EQ(Tip(), nullptr);
+    Advance(100);
+    EXPECT_FALSE(Showing());
     const int tests = cells.hitTests;
     Advance(500);
     EXPECT_EQ(cells.hitTests, tests);
@@ -199,7 +204,7 @@ TEST_F(ToolTipTest, DisabledOrDestroyedWindowsStopTheMachinery)
     ASSERT_TRUE(Showing());
     cells.DestroyWindow();
     Advance(200);
-    EXPECT_EQ(Tip(), nullptr);
+    EXPECT_FALSE(Showing());
 }
 
 } // namespace
