@@ -109,8 +109,10 @@ void EditControl::PaintSelection(HDC dc)
         return;
     const CRect format = FormatRect();
     const CPoint origin = TextOrigin();
-    const int first = m_layout.LineFromChar(m_buffer.SelStart());
-    const int last = m_layout.LineFromChar(m_buffer.SelEnd());
+    // Only the lines in view: a selection of a long text stays cheap to paint.
+    const int visible = format.Height() / m_layout.LineHeight() + 2;
+    const int first = std::max(m_layout.LineFromChar(m_buffer.SelStart()), m_firstLine);
+    const int last = std::min(m_layout.LineFromChar(m_buffer.SelEnd()), m_firstLine + visible);
     for (int line = first; line <= last; ++line) {
         int left = 0, right = 0;
         if (!m_layout.LineSpan(line, m_buffer.SelStart(), m_buffer.SelEnd(), &left, &right))

@@ -9,6 +9,7 @@
 #include "platform/base/VirtualKeys.h"
 #include "platform/controls/CListBox.h"
 #include "platform/controls/ControlParent.h"
+#include "platform/gdi/CFont.h"
 #include "platform/window/WindowApi.h"
 #include "support/HeadlessFixture.h"
 
@@ -210,6 +211,20 @@ TEST_F(ListBoxTest, ScrollBarAppearsWhenNeededAndScrollsTheList)
     Wheel(120);
     RunUntilIdle();
     EXPECT_EQ(list.GetTopIndex(), 12);
+}
+
+TEST_F(ListBoxTest, TheFontSetsTheItemHeight)
+{
+    Make(0, 3);
+    CFont big;
+    ASSERT_TRUE(big.CreateFont(-30, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "Arial"));
+    list.SetFont(&big);
+    EXPECT_GE(list.GetItemHeight(0), 30);
+    EXPECT_LT(list.GetItemHeight(0), 45);
+    CRect r;
+    list.GetItemRect(1, &r);
+    EXPECT_EQ(r.top, list.GetItemHeight(0));
+    list.SetFont(nullptr);   // back to the default font before the font goes
 }
 
 TEST_F(ListBoxTest, PaintsItemsAndTheSelection)
