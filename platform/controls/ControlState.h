@@ -7,9 +7,14 @@
 #include <memory>
 #include <unordered_map>
 
+#include "platform/base/Messages.h"
+#include "platform/window/WindowApi.h"
 #include "platform/window/WindowTypes.h"
 
 namespace platform::ctl {
+
+// Defined with the tooltip machinery.
+void StartToolTipPolling();
 
 template <class State>
 class ControlState {
@@ -38,5 +43,20 @@ private:
         return map;
     }
 };
+
+// The window procedure of a control class: every message for a window of the
+// class goes to its state's Handle, which keeps the state alive while it runs.
+template <class State>
+LRESULT ControlWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCDESTROY) {   // the state goes with the window
+        ControlState<State>::Drop(hwnd);
+        return ::DefWindowProc(hwnd, message, wParam, lParam);
+    }
+    if (message == WM_NCCREATE)      // tooltips work once controls exist
+        StartToolTipPolling();
+    std::shared_ptr<State> state = ControlState<State>::For(hwnd);
+    return state->Handle(message, wParam, lParam);
+}
 
 } // namespace platform::ctl

@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include "platform/controls/ControlState.h"
-#include "platform/controls/ToolTipManager.h"
 #include "platform/controls/EditStyles.h"
 #include "platform/gdi/CairoAccess.h"
 #include "platform/gdi/GdiTypes.h"
@@ -18,14 +17,7 @@ namespace platform::ctl {
 
 LRESULT EditWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_NCDESTROY) {
-        ControlState<EditControl>::Drop(hwnd);
-        return ::DefWindowProc(hwnd, message, wParam, lParam);
-    }
-    if (message == WM_NCCREATE)
-        ToolTipManager::Get().EnsurePolling();   // tooltips work once controls exist
-    std::shared_ptr<EditControl> edit = ControlState<EditControl>::For(hwnd);
-    return edit->Handle(message, wParam, lParam);
+    return ControlWndProc<EditControl>(hwnd, message, wParam, lParam);
 }
 
 EditControl::EditControl(HWND hwnd) : m_hwnd(hwnd) {}
@@ -182,6 +174,12 @@ bool EditControl::Modify(const std::string& text, bool typing, bool byUser)
         Notify(EN_MAXTEXT);
     if (!changed)
         return false;
+    TextChanged();
+    return true;
+}
+
+void EditControl::TextChanged()
+{
     m_modified = true;
     m_goalX = -1;
     SyncWindowText();
@@ -190,7 +188,6 @@ bool EditControl::Modify(const std::string& text, bool typing, bool byUser)
     Notify(EN_UPDATE);
     Invalidate();
     Notify(EN_CHANGE);
-    return true;
 }
 
 void EditControl::SetTextFrom(const char* text)
@@ -233,11 +230,7 @@ bool EditControl::HandleText(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
             *result = 0;
             return true;
         }
-        const std::string& text = m_buffer.Text();
-        size_t count = std::min(text.size(), static_cast<size_t>(size - 1));
-        while (count > 0 && count < text.size() && (static_cast<unsigned char>(text[count]) & 0xC0) == 0x80)
-            --count;   // never cut a character in two
-        std::memcpy(buffer, text.data(), count);
+        const size_t count = CopyWhole(m_buffer.Text(), buffer, static_cast<size_t>(size - 1));
         buffer[count] = '\0';
         *result = static_cast<LRESULT>(count);
         return true;
@@ -248,6 +241,15 @@ bool EditControl::HandleText(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
     default:
         return false;
     }
+}
+
+size_t EditControl::CopyWhole(const std::string& text, char* buffer, size_t capacity)
+{
+    size_t count = std::min(text.size(), capacity);
+    while (count > 0 && count < text.size() && (static_cast<unsigned char>(text[count]) & 0xC0) == 0x80)
+        --count;   // never cut a character in two
+    std::memcpy(buffer, text.data(), count);
+    return count;
 }
 
 int EditControl::LineOfCaretOr(int pos) const
@@ -266,12 +268,7 @@ LRESULT EditControl::GetLine(int line, char* buffer) const
     if (line < 0 || line >= m_layout.LineCount())
         return 0;
     const int start = m_layout.LineStart(line);
-    std::string text = m_buffer.Slice(start, start + m_layout.LineLength(line));
-    size_t count = std::min(text.size(), static_cast<size_t>(capacity));
-    while (count > 0 && count < text.size() && (static_cast<unsigned char>(text[count]) & 0xC0) == 0x80)
-        --count;
-    std::memcpy(buffer, text.data(), count);
-    return static_cast<LRESULT>(count);
+    return static_cast<LRESULT>(CopyWhole(m_buffer.Slice(start, start + m_layout.LineLength(line)), buffer, capacity));
 }
 
 bool EditControl::HandleQuery(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)

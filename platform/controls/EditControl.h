@@ -45,6 +45,10 @@ private:
     // read-only, over the limit or when the text would not fit an unscrolled box.
     bool Modify(const std::string& text, bool typing, bool byUser = true);
     bool Fits(const std::string& text);
+    // After the text changed: window text, layout, scrolling, EN_UPDATE, EN_CHANGE.
+    void TextChanged();
+    // Copies at most capacity bytes of text, never half a character; the count.
+    static size_t CopyWhole(const std::string& text, char* buffer, size_t capacity);
     void SetTextFrom(const char* text);
     bool HandleText(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
     bool HandleQuery(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);

@@ -282,15 +282,8 @@ void EditControl::Paste()
 
 void EditControl::Undo()
 {
-    if (ReadOnly() || !m_buffer.Undo())
-        return;
-    m_modified = true;
-    SyncWindowText();
-    Relayout();
-    ScrollCaret();
-    Notify(EN_UPDATE);
-    Invalidate();
-    Notify(EN_CHANGE);
+    if (!ReadOnly() && m_buffer.Undo())
+        TextChanged();
 }
 
 } // namespace platform::ctl

@@ -4,6 +4,7 @@
 
 #include "platform/base/SysColors.h"
 #include "platform/base/Messages.h"
+#include "platform/controls/DCSelect.h"
 #include "platform/controls/EditControl.h"
 #include "platform/controls/EditStyles.h"
 #include "platform/gdi/CDC.h"
@@ -16,22 +17,6 @@ namespace platform::ctl {
 
 namespace {
 
-// Selects an object for the length of a scope.
-class SelectGuard {
-public:
-    SelectGuard(HDC dc, HGDIOBJ object) : m_dc(dc), m_old(object ? ::SelectObject(dc, object) : nullptr) {}
-    ~SelectGuard()
-    {
-        if (m_old)
-            ::SelectObject(m_dc, m_old);
-    }
-    SelectGuard(const SelectGuard&) = delete;
-    SelectGuard& operator=(const SelectGuard&) = delete;
-
-private:
-    HDC m_dc;
-    HGDIOBJ m_old;
-};
 
 class CairoSave {
 public:
@@ -76,7 +61,7 @@ void EditControl::Paint()
     ::GetClientRect(m_hwnd, &client);
     ::FillRect(dc, &client, brush);
     const COLORREF textColor = cdc->GetTextColor();
-    SelectGuard font(dc, reinterpret_cast<HGDIOBJ>(m_font));
+    DCSelect font(dc, reinterpret_cast<HGDIOBJ>(m_font));
     PaintText(dc, textColor);
     if (m_focused || (Style() & ES_NOHIDESEL))
         PaintSelection(dc);

@@ -8,7 +8,6 @@
 #include "platform/base/Messages.h"
 #include "platform/base/SysMetrics.h"
 #include "platform/controls/ControlState.h"
-#include "platform/controls/ToolTipManager.h"
 #include "platform/controls/ListBoxStyles.h"
 #include "platform/controls/ScrollBarStyles.h"
 #include "platform/gdi/CDC.h"
@@ -32,14 +31,7 @@ std::string Folded(const std::string& text)
 
 LRESULT ListBoxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_NCDESTROY) {
-        ControlState<ListBoxControl>::Drop(hwnd);
-        return ::DefWindowProc(hwnd, message, wParam, lParam);
-    }
-    if (message == WM_NCCREATE)
-        ToolTipManager::Get().EnsurePolling();   // tooltips work once controls exist
-    std::shared_ptr<ListBoxControl> list = ControlState<ListBoxControl>::For(hwnd);
-    return list->Handle(message, wParam, lParam);
+    return ControlWndProc<ListBoxControl>(hwnd, message, wParam, lParam);
 }
 
 ListBoxControl::ListBoxControl(HWND hwnd) : m_hwnd(hwnd) { MeasureFont(); }

@@ -5,6 +5,7 @@
 #include "platform/base/Messages.h"
 #include "platform/base/SysColors.h"
 #include "platform/base/VirtualKeys.h"
+#include "platform/controls/DCSelect.h"
 #include "platform/controls/ListBoxControl.h"
 #include "platform/controls/ListBoxStyles.h"
 #include "platform/gdi/CDC.h"
@@ -13,26 +14,6 @@
 #include "platform/window/WindowApi.h"
 
 namespace platform::ctl {
-
-namespace {
-
-class SelectGuard {
-public:
-    SelectGuard(HDC dc, HGDIOBJ object) : m_dc(dc), m_old(::SelectObject(dc, object)) {}
-    ~SelectGuard()
-    {
-        if (m_old)
-            ::SelectObject(m_dc, m_old);
-    }
-    SelectGuard(const SelectGuard&) = delete;
-    SelectGuard& operator=(const SelectGuard&) = delete;
-
-private:
-    HDC m_dc;
-    HGDIOBJ m_old;
-};
-
-} // namespace
 
 bool ListBoxControl::HandleInput(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
@@ -185,7 +166,7 @@ void ListBoxControl::Paint()
     ::FillRect(hdc, &area, brush ? brush : ::GetSysColorBrush(COLOR_WINDOW));
     dc->IntersectClipRect(&area);   // the paint context ends with the paint
     const COLORREF text = dc->GetTextColor();
-    SelectGuard font(hdc, m_font ? reinterpret_cast<HGDIOBJ>(m_font) : ::GetStockObject(DEFAULT_GUI_FONT));
+    DCSelect font(hdc, m_font ? reinterpret_cast<HGDIOBJ>(m_font) : ::GetStockObject(DEFAULT_GUI_FONT));
     dc->SetBkMode(TRANSPARENT);
     const int last = std::min(Count(), m_top + VisibleCount() + 1);
     for (int i = m_top; i < last; ++i) {

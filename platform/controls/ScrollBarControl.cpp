@@ -4,7 +4,6 @@
 
 #include "platform/base/Messages.h"
 #include "platform/controls/ControlState.h"
-#include "platform/controls/ToolTipManager.h"
 #include "platform/controls/ScrollBarStyles.h"
 #include "platform/gdi/CDC.h"
 #include "platform/window/MessageApi.h"
@@ -14,14 +13,7 @@ namespace platform::ctl {
 
 LRESULT ScrollBarWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_NCDESTROY) {
-        ControlState<ScrollBarControl>::Drop(hwnd);
-        return ::DefWindowProc(hwnd, message, wParam, lParam);
-    }
-    if (message == WM_NCCREATE)
-        ToolTipManager::Get().EnsurePolling();   // tooltips work once controls exist
-    std::shared_ptr<ScrollBarControl> bar = ControlState<ScrollBarControl>::For(hwnd);
-    return bar->Handle(message, wParam, lParam);
+    return ControlWndProc<ScrollBarControl>(hwnd, message, wParam, lParam);
 }
 
 ScrollBarControl::ScrollBarControl(HWND hwnd) : m_hwnd(hwnd) {}

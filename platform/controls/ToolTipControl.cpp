@@ -1,3 +1,4 @@
+#include "platform/controls/DCSelect.h"
 #include "platform/controls/ToolTipControl.h"
 
 #include <algorithm>
@@ -20,21 +21,6 @@ namespace {
 constexpr int kPadding = 3;
 constexpr UINT kTextFormat = DT_LEFT | DT_TOP | DT_NOPREFIX | DT_EXPANDTABS;
 
-class SelectGuard {
-public:
-    SelectGuard(HDC dc, HGDIOBJ object) : m_dc(dc), m_old(::SelectObject(dc, object)) {}
-    ~SelectGuard()
-    {
-        if (m_old)
-            ::SelectObject(m_dc, m_old);
-    }
-    SelectGuard(const SelectGuard&) = delete;
-    SelectGuard& operator=(const SelectGuard&) = delete;
-
-private:
-    HDC m_dc;
-    HGDIOBJ m_old;
-};
 
 class WindowDC {
 public:
@@ -57,14 +43,7 @@ private:
 
 LRESULT ToolTipWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_NCDESTROY) {
-        ControlState<ToolTipControl>::Drop(hwnd);
-        return ::DefWindowProc(hwnd, message, wParam, lParam);
-    }
-    if (message == WM_NCCREATE)
-        ToolTipManager::Get().EnsurePolling();   // tooltips work once controls exist
-    std::shared_ptr<ToolTipControl> tip = ControlState<ToolTipControl>::For(hwnd);
-    return tip->Handle(message, wParam, lParam);
+    return ControlWndProc<ToolTipControl>(hwnd, message, wParam, lParam);
 }
 
 ToolTipControl::ToolTipControl(HWND hwnd) : m_hwnd(hwnd) {}
@@ -142,7 +121,7 @@ CSize ToolTipControl::Measure() const
     WindowDC dc(m_hwnd);
     if (!dc.Get())
         return CSize(0, 0);
-    SelectGuard font(dc.Get(), m_font ? reinterpret_cast<HGDIOBJ>(m_font) : ::GetStockObject(DEFAULT_GUI_FONT));
+    DCSelect font(dc.Get(), m_font ? reinterpret_cast<HGDIOBJ>(m_font) : ::GetStockObject(DEFAULT_GUI_FONT));
     const bool wrap = m_maxWidth >= 0;
     CRect box(0, 0, wrap ? std::max(1, m_maxWidth) : 32767, 0);
     CDC::FromHandle(dc.Get())->DrawText(m_text.c_str(), -1, &box,
@@ -184,7 +163,7 @@ void ToolTipControl::Paint()
     ::GetClientRect(m_hwnd, &client);
     dc->FillSolidRect(&client, ::GetSysColor(COLOR_INFOBK));
     dc->Draw3dRect(&client, ::GetSysColor(COLOR_WINDOWFRAME), ::GetSysColor(COLOR_WINDOWFRAME));
-    SelectGuard font(hdc, m_font ? reinterpret_cast<HGDIOBJ>(m_font) : ::GetStockObject(DEFAULT_GUI_FONT));
+    DCSelect font(hdc, m_font ? reinterpret_cast<HGDIOBJ>(m_font) : ::GetStockObject(DEFAULT_GUI_FONT));
     dc->SetBkMode(TRANSPARENT);
     dc->SetTextColor(::GetSysColor(COLOR_INFOTEXT));
     CRect text = client;

@@ -212,6 +212,8 @@ void ToolTipManager::Pop(HWND tip)
     }
 }
 
+void StartToolTipPolling() { ToolTipManager::Get().EnsurePolling(); }
+
 } // namespace platform::ctl
 
 // The window side of the machinery.
