@@ -92,7 +92,14 @@ void EditControl::Relayout()
 CPoint EditControl::TextOrigin() const
 {
     const CRect format = FormatRect();
-    return CPoint(format.left - m_scrollX, format.top - m_layout.LineTop(m_firstLine));
+    CPoint origin(format.left - m_scrollX, format.top - m_layout.LineTop(m_firstLine));
+    // Unwrapped text that fits is placed by the alignment style; wrapped text is
+    // aligned by its layout.
+    const DWORD align = Style() & (ES_CENTER | ES_RIGHT);
+    const int room = format.Width() - static_cast<int>(m_layout.Extent().cx);
+    if (align && room > 0 && (!Multiline() || (Style() & ES_AUTOHSCROLL)))
+        origin.x += (align & ES_RIGHT) ? room : room / 2;
+    return origin;
 }
 
 void EditControl::ScrollCaret()

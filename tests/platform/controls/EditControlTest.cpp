@@ -308,6 +308,25 @@ TEST_F(EditTest, SingleLineStylesEnterPasteAndWidth)
     EXPECT_EQ(edit.GetFirstVisibleLine(), 0);
 }
 
+TEST_F(EditTest, AlignmentStylesPlaceShortText)
+{
+    Make(ES_AUTOHSCROLL, "abc");
+    const int left = edit.PosFromChar(0).x;
+    edit.ModifyStyle(0, ES_RIGHT);
+    const int right = edit.PosFromChar(3).x;
+    edit.ModifyStyle(ES_RIGHT, ES_CENTER);
+    const int centre = edit.PosFromChar(0).x;
+    EXPECT_EQ(left, 2);                 // the left margin
+    EXPECT_NEAR(right, 200 - 2, 1);     // the end of the text at the right margin
+    EXPECT_GT(centre, left + 40);
+    EXPECT_LT(centre, right - 40);
+    // A click still finds the characters where they are drawn.
+    const CPoint p = ScreenOfChar(2);
+    Click(p.x, p.y);
+    RunUntilIdle();
+    EXPECT_EQ(Sel(), std::make_pair(2, 2));
+}
+
 TEST_F(EditTest, MultiLineWrapsAndAnswersLineQueries)
 {
     Make(kMulti, "", CRect(10, 10, 110, 200));
