@@ -272,9 +272,14 @@ CWnd* CWnd::WindowFromPoint(POINT point) { return Wrap(::WindowFromPoint(point))
 CWnd* CWnd::GetDesktopWindow()
 {
     // The desktop has no object of its own; one shared object stands for it.
-    static CWnd desktop;
-    desktop.m_hWnd = ::GetDesktopWindow();
-    return &desktop;
+    static CWnd* desktop = [] {
+        auto* d = new CWnd;   // lives until the process ends, like the desktop
+        platform::win::Window* record = platform::win::WindowTree::Get().Desktop();
+        d->m_hWnd = record->hwnd;
+        record->wnd = d;
+        return d;
+    }();
+    return desktop;
 }
 
 CWnd* CWnd::GetActiveWindow() { return Wrap(::GetActiveWindow()); }

@@ -92,6 +92,11 @@ TEST_F(WindowTreeTest, RelationsAndTopLevelParent)
     EXPECT_FALSE(frame->IsChild(&popup));
     EXPECT_EQ(popup.GetTopLevelParent(), &popup);
     EXPECT_EQ(frame->GetParent(), nullptr);
+    // The desktop is visible and has an object of its own.
+    CWnd* desktop = CWnd::GetDesktopWindow();
+    EXPECT_EQ(CWnd::FromHandle(GetDesktopWindow()), desktop);
+    EXPECT_TRUE(desktop->IsWindowVisible());
+    EXPECT_EQ(desktop->GetWindow(GW_CHILD), &popup);
 }
 
 TEST_F(WindowTreeTest, ZOrderWalkAndSetWindowPos)
