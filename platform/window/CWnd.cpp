@@ -128,6 +128,20 @@ LRESULT CWnd::Default()
 
 BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
 
+BOOL CWnd::WalkPreTranslateTree(HWND stop, MSG* msg)
+{
+    if (!msg)
+        return FALSE;
+    for (HWND h = msg->hwnd; h && h != stop; h = ::GetAncestor(h, GA_PARENT)) {
+        if (h == ::GetDesktopWindow())
+            break;
+        CWnd* w = Wrap(h);
+        if (w && w->PreTranslateMessage(msg))
+            return TRUE;
+    }
+    return FALSE;
+}
+
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) const
 {
     return ::SendMessage(m_hWnd, message, wParam, lParam);
@@ -163,8 +177,7 @@ int CWnd::RunModalLoop(DWORD)
             m_inModalLoop = false;
             return -1;
         }
-        CWnd* target = Wrap(msg.hwnd);
-        if (!target || !target->PreTranslateMessage(&msg)) {
+        if (!WalkPreTranslateTree(nullptr, &msg)) {
             ::TranslateMessage(&msg);
             ::DispatchMessage(&msg);
         }
@@ -272,9 +285,14 @@ CWnd* CWnd::WindowFromPoint(POINT point) { return Wrap(::WindowFromPoint(point))
 CWnd* CWnd::GetDesktopWindow()
 {
     // The desktop has no object of its own; one shared object stands for it.
-    static CWnd desktop;
-    desktop.m_hWnd = ::GetDesktopWindow();
-    return &desktop;
+    static CWnd* desktop = [] {
+        auto* d = new CWnd;   // lives until the process ends, like the desktop
+        platform::win::Window* record = platform::win::WindowTree::Get().Desktop();
+        d->m_hWnd = record->hwnd;
+        record->wnd = d;
+        return d;
+    }();
+    return desktop;
 }
 
 CWnd* CWnd::GetActiveWindow() { return Wrap(::GetActiveWindow()); }

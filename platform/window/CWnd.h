@@ -66,6 +66,9 @@ public:
     // Default processing of the message being handled.
     LRESULT Default();
     virtual BOOL PreTranslateMessage(MSG* msg);
+    // Offers msg to PreTranslateMessage of its window and then of each parent up to
+    // (not including) stop; TRUE as soon as one of them took it.
+    static BOOL WalkPreTranslateTree(HWND stop, MSG* msg);
     // A parent offers a child's notification (WM_COMMAND from a control, the colour
     // requests, WM_NOTIFY) to the child first; TRUE with *result means handled.
     virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
