@@ -1,0 +1,6 @@
+#include "grid/windows/VekHint.h"
+
+bool CVekHint::Create(CWnd*, HBRUSH)
+{
+    return false;
+}
