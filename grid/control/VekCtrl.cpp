@@ -107,17 +107,20 @@ void CVekCtrl::AttachSheet(CVekGridInfo* sheet)
 // ---------------------------------------------------------------------------
 // Sheets
 
-CVekGridInfo* CVekCtrl::CreateSheet(int index)
+// Appends a new sheet and runs its set-up while it is the current sheet of the
+// control and of every child window.
+void CVekCtrl::CreateSheet(int index)
 {
     auto* sheet = new CVekGridInfo;
     sheet->m_multiSelect->SetOwner(this, sheet);
     sheet->m_memDataSource->m_ctrl = this;
     sheet->m_editClass = &m_editCtrl;
     sheet->m_maskEditClass = &m_maskedEditCtrl;
+    m_sheets.push_back(sheet);
+    m_numberSheets = static_cast<int>(m_sheets.size());
     AttachSheet(sheet);
     OnSheetSetup(index);
     sheet->m_paintEnabled = TRUE;
-    return sheet;
 }
 
 int CVekCtrl::SetNumberSheets(int count)
@@ -133,13 +136,8 @@ int CVekCtrl::SetNumberSheets(int count)
     }
     CVekGridInfo* current = m_GI;
     m_sheets.reserve(static_cast<size_t>(count));
-    for (int i = static_cast<int>(m_sheets.size()); i < count; ++i) {
-        // Installed before its set-up so that the application can reach the new
-        // sheet through the control while OnSheetSetup runs.
-        m_sheets.push_back(nullptr);
-        m_numberSheets = static_cast<int>(m_sheets.size());
-        m_sheets.back() = CreateSheet(i);
-    }
+    for (int i = static_cast<int>(m_sheets.size()); i < count; ++i)
+        CreateSheet(i);
     m_numberSheets = count;
     if (current)
         AttachSheet(current);

@@ -320,7 +320,7 @@ protected:
 private:
     bool AllocateParts();
     void AttachSheet(CVekGridInfo* sheet);
-    CVekGridInfo* CreateSheet(int index);
+    void CreateSheet(int index);
     void CreateThreeDPens();
     BOOL CreateChildWindows();
     struct Layout;

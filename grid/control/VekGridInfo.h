@@ -10,6 +10,7 @@
 
 #include "platform/base/Geometry.h"
 #include "platform/base/Types.h"
+#include "platform/window/WindowTypes.h"
 
 class CFont;
 class CPen;
@@ -19,7 +20,7 @@ class CVekDataSource;
 class CVekMem;
 class CVekMultiSelect;
 class CVekPtrList;
-typedef struct HCURSOR__* HCURSOR;
+
 
 class CVekGridInfo : public CObject {
 public:
