@@ -315,7 +315,9 @@ protected:
     UINT OnGetDlgCode() override;
     void OnSysColorChange() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    LRESULT OnUserMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // Every control window clips its children.
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
 
 private:
     bool AllocateParts();

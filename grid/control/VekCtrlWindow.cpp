@@ -32,7 +32,7 @@ BOOL CVekCtrl::CreateGrid(DWORD style, RECT* rect, CWnd* parent, UINT id)
     if (m_constructFailed)
         return FALSE;
     const RECT area = rect ? *rect : RECT{0, 0, 0, 0};
-    const BOOL created = Create(nullptr, "", style | WS_CLIPCHILDREN, area, parent, id);
+    const BOOL created = Create(nullptr, "", style, area, parent, id);
     // Without a window there is nothing to set up or lay out.
     if (!created)
         return FALSE;
@@ -235,10 +235,16 @@ BOOL CVekCtrl::OnCommand(WPARAM wParam, LPARAM lParam)
     return CWnd::OnCommand(wParam, lParam);
 }
 
-LRESULT CVekCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CVekCtrl::OnUserMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     // The control's own message addresses a cell type by index.
     if (message == VEK_WM_CELLTYPEMSG)
         return GetCellType(static_cast<int>(wParam))->OnCtrlMessage(lParam);
-    return CWnd::WindowProc(message, wParam, lParam);
+    return CWnd::OnUserMessage(message, wParam, lParam);
+}
+
+BOOL CVekCtrl::PreCreateWindow(CREATESTRUCT& cs)
+{
+    cs.style |= WS_CLIPCHILDREN;
+    return CWnd::PreCreateWindow(cs);
 }
