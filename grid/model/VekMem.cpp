@@ -317,25 +317,29 @@ void CVekMem::DeleteColInRow(RowNode* rowNode, int col)
 
 int CVekMem::InsertCol(int col)
 {
-    if (m_rows.empty())
-        return 1;
-    for (RowNode* rowNode : m_rows)
-        InsertColInRow(rowNode, col);
-    SetCursorRow(m_rows.front(), m_firstRowIndex);
-    if (m_ctrl)
-        m_ctrl->ShiftColTranslations(this, col, 1);
-    return 0;
+    return ShiftCols(col, true);
 }
 
 int CVekMem::DeleteCol(int col)
 {
+    return ShiftCols(col, false);
+}
+
+// Inserts an empty column before col, or removes column col, in every row; the
+// control's columns that show this source keep showing the same data.
+int CVekMem::ShiftCols(int col, bool insert)
+{
     if (m_rows.empty())
         return 1;
-    for (RowNode* rowNode : m_rows)
-        DeleteColInRow(rowNode, col);
+    for (RowNode* rowNode : m_rows) {
+        if (insert)
+            InsertColInRow(rowNode, col);
+        else
+            DeleteColInRow(rowNode, col);
+    }
     SetCursorRow(m_rows.front(), m_firstRowIndex);
     if (m_ctrl)
-        m_ctrl->ShiftColTranslations(this, col + 1, -1);
+        m_ctrl->ShiftColTranslations(this, insert ? col : col + 1, insert ? 1 : -1);
     return 0;
 }
 

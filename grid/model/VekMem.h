@@ -75,6 +75,7 @@ private:
     static ColNode* LastCol(RowNode* rowNode);
     void InsertColInRow(RowNode* rowNode, int col);
     void DeleteColInRow(RowNode* rowNode, int col);
+    int ShiftCols(int col, bool insert);
 
     // Search.
     bool CellMatches(long row, int col, const FindState& state);
