@@ -14,6 +14,7 @@
 
 #include "platform/base/CString.h"
 #include "platform/base/Geometry.h"
+#include "platform/base/SysColors.h"
 #include "platform/gdi/CBitmap.h"
 #include "platform/gdi/CBrush.h"
 #include "platform/gdi/CFont.h"

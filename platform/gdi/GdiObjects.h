@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/gdi/CGdiObject.h"
-#include "platform/gdi/CairoPtr.h"
+#include "platform/gdi/CairoPtrAccess.h"
 #include "platform/gdi/GdiTypes.h"
 
 namespace platform::gdi {

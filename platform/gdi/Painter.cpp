@@ -46,6 +46,8 @@ COLORREF CopyColor(uint8_t code, COLORREF color)
 
 } // namespace
 
+bool Rop3OfMixIsCopy(const CDC::State* st) { return st->attrs.rop2 == R2_COPYPEN; }
+
 RegionPtr RegionOfRuns(const std::vector<PixelRun>& runs)
 {
     RegionPtr r(cairo_region_create());
@@ -69,6 +71,13 @@ void PaintRegion(CDC::State* st, const cairo_region_t* logical, COLORREF color, 
     cairo_t* cr = st->Cairo();
     if (!cr || code == 0xAA)
         return;
+    if (code == kDstInvert && !IsImage(st->surface.get())) {
+        // Difference with white inverts on surfaces without pixel access.
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_set_operator(cr, CAIRO_OPERATOR_DIFFERENCE);
+        FillCairo(cr, logical);
+        return;
+    }
     if (IsCopyLike(code) || !IsImage(st->surface.get())) {
         SetColor(cr, CopyColor(code, color));
         FillCairo(cr, logical);

@@ -27,3 +27,8 @@ RegionPtr RegionOfRuns(const std::vector<PixelRun>& runs);
 RegionPtr RectRegion(const RECT& r);
 
 } // namespace platform::gdi
+
+namespace platform::gdi {
+// True when the context's foreground mix is a plain copy of the pen.
+bool Rop3OfMixIsCopy(const CDC::State* st);
+} // namespace platform::gdi
