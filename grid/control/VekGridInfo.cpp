@@ -8,7 +8,7 @@
 #include "platform/base/SysColors.h"
 #include "platform/base/SysMetrics.h"
 #include "platform/gdi/CPen.h"
-#include "platform/window/Cursor.h"
+#include "platform/window/WindowApi.h"
 
 namespace {
 constexpr long kThemeCorner = 0x80;  // theme part of the corner button

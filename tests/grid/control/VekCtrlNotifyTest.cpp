@@ -2,6 +2,8 @@
 // reporting to the control, the control's sort order reaching the data source.
 #include <gtest/gtest.h>
 
+#include "platform/base/SysColors.h"
+#include "platform/base/SysMetrics.h"
 #include "support/ControlSheet.h"
 #include "support/MemCells.h"
 
