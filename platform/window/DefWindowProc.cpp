@@ -112,6 +112,9 @@ LRESULT SetCursorDefault(Window* w, WPARAM wParam, LPARAM lParam)
             return TRUE;
     }
     const int hit = static_cast<short>(LOWORD(static_cast<uintptr_t>(lParam)));
+    // Asked on behalf of a child: only a parent's own decision counts.
+    if (reinterpret_cast<HWND>(wParam) != w->hwnd)
+        return FALSE;
     if (hit == HTCLIENT) {
         if (w->cls && w->cls->wc.hCursor) {
             ::SetCursor(w->cls->wc.hCursor);

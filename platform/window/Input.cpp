@@ -207,7 +207,8 @@ void Key(UINT virtualKey, bool down, const char* text, bool repeat)
     if (!target || Blocked(target))
         return;
     const UINT vk = GenericKey(virtualKey);
-    const bool alt = keys.AsyncDown(VK_MENU);
+    // Releasing Alt itself is still a system key.
+    const bool alt = GenericKey(virtualKey) == VK_MENU || keys.AsyncDown(VK_MENU);
     const bool sys = noFocus || vk == VK_F10 || (alt && !keys.AsyncDown(VK_CONTROL));
     win::QueuedMessage entry;
     entry.msg = MSG{target->hwnd, sys ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (down ? WM_KEYDOWN : WM_KEYUP), vk,

@@ -54,3 +54,12 @@ int MessageLog::Count(const std::string& window, UINT message) const
         return e.window == window && e.message == message;
     }));
 }
+
+const LoggedMessage* MessageLog::Last(const std::string& window, UINT message) const
+{
+    for (auto it = m_entries.rbegin(); it != m_entries.rend(); ++it) {
+        if (it->window == window && it->message == message)
+            return &*it;
+    }
+    return nullptr;
+}

@@ -26,6 +26,8 @@ public:
     // "name:MESSAGE" for each logged message among the given ones, in order.
     std::vector<std::string> Names(const std::vector<UINT>& only) const;
     int Count(const std::string& window, UINT message) const;
+    // The last logged message of this kind to this window, or null.
+    const LoggedMessage* Last(const std::string& window, UINT message) const;
 
 private:
     std::vector<LoggedMessage> m_entries;
