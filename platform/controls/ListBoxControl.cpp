@@ -152,10 +152,8 @@ void ListBoxControl::SetCaret(int index, bool notify)
 
 void ListBoxControl::Notify(UINT code)
 {
-    HWND parent = ::GetParent(m_hwnd);
-    if (parent && (Style() & LBS_NOTIFY))
-        ::SendMessage(parent, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(::GetDlgCtrlID(m_hwnd)), static_cast<WORD>(code)),
-                      reinterpret_cast<LPARAM>(m_hwnd));
+    if (Style() & LBS_NOTIFY)
+        NotifyParent(m_hwnd, code);
 }
 
 void ListBoxControl::UpdateBar()

@@ -170,7 +170,8 @@ void ListBoxControl::Paint()
     dc->SetBkMode(TRANSPARENT);
     const int last = std::min(Count(), m_top + VisibleCount() + 1);
     for (int i = m_top; i < last; ++i) {
-        CRect row(area.left, area.top + (i - m_top) * m_itemHeight, area.right, area.top + (i - m_top + 1) * m_itemHeight);
+        const int top = area.top + (i - m_top) * m_itemHeight;
+        CRect row(area.left, top, area.right, top + m_itemHeight);
         const bool selected = i == m_selected;
         if (selected)
             dc->FillSolidRect(&row, ::GetSysColor(COLOR_HIGHLIGHT));
