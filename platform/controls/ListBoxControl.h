@@ -58,6 +58,7 @@ private:
     bool HandleInput(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
     void OnKeyDown(UINT key);
     void OnChar(UINT ch);
+    bool ForwardToBar(UINT message, WPARAM wParam, CPoint point);
     void OnButtonDown(CPoint point);
     void OnMouseMove(CPoint point);
     int IndexAt(CPoint point) const;

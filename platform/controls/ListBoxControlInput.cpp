@@ -26,7 +26,8 @@ bool ListBoxControl::HandleInput(UINT message, WPARAM wParam, LPARAM lParam, LRE
         OnChar(static_cast<UINT>(wParam));
         return true;
     case WM_LBUTTONDOWN:
-        OnButtonDown(point);
+        if (!ForwardToBar(message, wParam, point))
+            OnButtonDown(point);
         return true;
     case WM_MOUSEMOVE:
         OnMouseMove(point);
@@ -41,6 +42,8 @@ bool ListBoxControl::HandleInput(UINT message, WPARAM wParam, LPARAM lParam, LRE
         }
         return true;
     case WM_LBUTTONDBLCLK:
+        if (ForwardToBar(message, wParam, point))
+            return true;
         OnButtonDown(point);   // a second press that also selects and tracks
         if (IndexAt(point) >= 0)
             Notify(LBN_DBLCLK);
@@ -112,6 +115,23 @@ int ListBoxControl::IndexAt(CPoint point) const
 {
     const LRESULT hit = ItemFromPoint(point);
     return HIWORD(static_cast<uintptr_t>(hit)) ? -1 : LOWORD(static_cast<uintptr_t>(hit));
+}
+
+bool ListBoxControl::ForwardToBar(UINT message, WPARAM wParam, CPoint point)
+{
+    // With the mouse captured the list gets presses meant for its own scroll bar;
+    // they go on to the bar, which then tracks them itself.
+    if (!m_bar || !::IsWindowVisible(m_bar))
+        return false;
+    CRect bar;
+    ::GetWindowRect(m_bar, &bar);
+    POINT at = point;
+    ::ClientToScreen(m_hwnd, &at);
+    if (!bar.PtInRect(at))
+        return false;
+    ::ScreenToClient(m_bar, &at);
+    ::SendMessage(m_bar, message, wParam, MAKELPARAM(static_cast<WORD>(at.x), static_cast<WORD>(at.y)));
+    return true;
 }
 
 void ListBoxControl::OnButtonDown(CPoint point)

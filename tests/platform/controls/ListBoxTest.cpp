@@ -211,6 +211,14 @@ TEST_F(ListBoxTest, ScrollBarAppearsWhenNeededAndScrollsTheList)
     Wheel(120);
     RunUntilIdle();
     EXPECT_EQ(list.GetTopIndex(), 12);
+
+    // A list holding the capture (as a drop-down list does) still scrolls by its bar.
+    list.SetCurSel(13);
+    list.SetCapture();
+    Click(down.x, down.y);
+    RunUntilIdle();
+    EXPECT_EQ(list.GetTopIndex(), 13);
+    EXPECT_EQ(list.GetCurSel(), 13);   // the press chose nothing
 }
 
 TEST_F(ListBoxTest, TheFontSetsTheItemHeight)
