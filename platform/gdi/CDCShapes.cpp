@@ -83,6 +83,15 @@ void AddToPath(CDC::State* st, POINT p, bool newFigure)
         st->path.back().points.push_back(p);
 }
 
+BOOL AddFigure(CDC::State* st, const POINT* points, int count, bool closed)
+{
+    AddToPath(st, points[0], true);
+    for (int i = 1; i < count; ++i)
+        AddToPath(st, points[i], false);
+    st->path.back().closed = closed;
+    return TRUE;
+}
+
 } // namespace
 
 CPoint CDC::MoveTo(int x, int y)
@@ -122,12 +131,8 @@ BOOL CDC::Polyline(const POINT* points, int count)
     State* st = Any();
     if (!st || !points || count < 2 || count > kMaxPoints)
         return FALSE;
-    if (st->pathOpen) {
-        AddToPath(st, points[0], true);
-        for (int i = 1; i < count; ++i)
-            AddToPath(st, points[i], false);
-        return TRUE;
-    }
+    if (st->pathOpen)
+        return AddFigure(st, points, count, false);
     if (!st->cr)
         return FALSE;
     StrokePolyline(st, points, count, false);
@@ -154,13 +159,8 @@ BOOL CDC::Polygon(const POINT* points, int count)
     State* st = Any();
     if (!st || !points || count < 2 || count > kMaxPoints)
         return FALSE;
-    if (st->pathOpen) {
-        AddToPath(st, points[0], true);
-        for (int i = 1; i < count; ++i)
-            AddToPath(st, points[i], false);
-        st->path.back().closed = true;
-        return TRUE;
-    }
+    if (st->pathOpen)
+        return AddFigure(st, points, count, true);
     if (!st->cr)
         return FALSE;
     std::vector<std::vector<POINT>> polys{std::vector<POINT>(points, points + count)};

@@ -22,6 +22,15 @@ BOOL AdoptRegion(CRgn& rgn, RegionPtr region)
     return Adopt(rgn, o);
 }
 
+// The platform orders the corners of an inverted rectangle.
+void Order(int& left, int& top, int& right, int& bottom)
+{
+    if (left > right)
+        std::swap(left, right);
+    if (top > bottom)
+        std::swap(top, bottom);
+}
+
 RegionPtr RectRegion(int left, int top, int right, int bottom)
 {
     if (right <= left || bottom <= top)
@@ -34,11 +43,7 @@ RegionPtr RectRegion(int left, int top, int right, int bottom)
 
 BOOL CRgn::CreateRectRgn(int left, int top, int right, int bottom)
 {
-    // The platform orders the corners of an inverted rectangle.
-    if (left > right)
-        std::swap(left, right);
-    if (top > bottom)
-        std::swap(top, bottom);
+    Order(left, top, right, bottom);
     return AdoptRegion(*this, RectRegion(left, top, right, bottom));
 }
 
@@ -57,20 +62,14 @@ BOOL CRgn::CreatePolygonRgn(const POINT* points, int count, int fillMode)
 
 BOOL CRgn::CreateEllipticRgn(int left, int top, int right, int bottom)
 {
-    if (left > right)
-        std::swap(left, right);
-    if (top > bottom)
-        std::swap(top, bottom);
+    Order(left, top, right, bottom);
     return AdoptRegion(*this, RasterizeEllipse(left, top, right, bottom));
 }
 
 void CRgn::SetRectRgn(int left, int top, int right, int bottom)
 {
     if (RgnObj* o = RgnOf(m_hObject)) {
-        if (left > right)
-            std::swap(left, right);
-        if (top > bottom)
-            std::swap(top, bottom);
+        Order(left, top, right, bottom);
         o->region = RectRegion(left, top, right, bottom);
     }
 }

@@ -25,23 +25,8 @@ DCAttributes::DCAttributes(const DCAttributes& o)
 
 DCAttributes& DCAttributes::operator=(const DCAttributes& o)
 {
-    if (this != &o) {
-        DCAttributes copy(o);
-        pen = copy.pen;
-        brush = copy.brush;
-        font = copy.font;
-        bitmap = copy.bitmap;
-        palette = copy.palette;
-        textColor = copy.textColor;
-        bkColor = copy.bkColor;
-        bkMode = copy.bkMode;
-        rop2 = copy.rop2;
-        polyFillMode = copy.polyFillMode;
-        stretchMode = copy.stretchMode;
-        textAlign = copy.textAlign;
-        pos = copy.pos;
-        clip = std::move(copy.clip);
-    }
+    if (this != &o)
+        *this = DCAttributes(o);
     return *this;
 }
 

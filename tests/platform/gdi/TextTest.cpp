@@ -139,13 +139,16 @@ TEST_F(Text, CalcRectOnOneLineMeasuresTheWholeText)
 
 TEST_F(Text, EndEllipsisFitsTheRectangle)
 {
-    Canvas cv(300, 30);
+    Canvas cv(300, 60);
     cv.dc.SelectObject(&font);
-    RECT r{10, 0, 90, 30};
+    TEXTMETRIC tm;
+    cv.dc.GetTextMetrics(&tm);
+    RECT r{10, 0, 90, 60};
     cv.dc.DrawText(kSentence, -1, &r, DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS | DT_NOCLIP);
     RECT ink = DarkBox(cv);
     EXPECT_LE(ink.right, 90);
-    EXPECT_GT(ink.right, 70);  // the room is used
+    EXPECT_GT(ink.right, 70);            // the room is used
+    EXPECT_LE(ink.bottom, tm.tmHeight);  // on one line, not wrapped
     Canvas plain(300, 30);
     plain.dc.SelectObject(&font);
     plain.dc.DrawText(kSentence, -1, &r, DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
