@@ -171,6 +171,10 @@ public:
         return DrawText(text, text.GetLength(), rect, format);
     }
     BOOL GetTextExtentPoint32(LPCTSTR text, int count, LPSIZE size) const;
+    BOOL GetTextExtentPoint(LPCTSTR text, int count, LPSIZE size) const
+    {
+        return GetTextExtentPoint32(text, count, size);
+    }
     CSize GetTextExtent(LPCTSTR text, int count) const;
     CSize GetTextExtent(const CString& text) const { return GetTextExtent(text, text.GetLength()); }
     BOOL GetTextMetrics(LPTEXTMETRIC metrics) const;

@@ -25,11 +25,8 @@ void PaintRegionWithPen(CDC::State* st, const cairo_region_t* logical);
 // Sets brush as the cairo source in logical coordinates; false for a hollow brush.
 bool SetBrushSource(CDC::State* st, cairo_t* cr, const BrushObj* brush);
 RegionPtr RegionOfRuns(const std::vector<PixelRun>& runs);
-RegionPtr RectRegion(const RECT& r);
-
-} // namespace platform::gdi
-
-namespace platform::gdi {
 // True when the context's foreground mix is a plain copy of the pen.
 bool Rop3OfMixIsCopy(const CDC::State* st);
+RegionPtr RectRegion(const RECT& r);
+
 } // namespace platform::gdi

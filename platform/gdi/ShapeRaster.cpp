@@ -1,6 +1,5 @@
 #include "platform/gdi/ShapeRaster.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "platform/gdi/Painter.h"

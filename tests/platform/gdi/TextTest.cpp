@@ -318,6 +318,18 @@ TEST_F(Text, ExtentsAndBadCounts)
     EXPECT_EQ(cv.dc.GetTextExtent("abc").cx, cv.dc.GetTextExtent("abc", 3).cx);
 }
 
+TEST_F(Text, CharacterAdvancesPlaceEachCharacter)
+{
+    Canvas cv(200, 30);
+    cv.dc.SelectObject(&font);
+    cv.dc.SetBkMode(TRANSPARENT);
+    const INT advances[2] = {60, 0};
+    ASSERT_TRUE(cv.dc.ExtTextOut(5, 5, 0, nullptr, "II", 2u, advances));
+    EXPECT_GT(cv.CountNot(RECT{5, 0, 20, 30}, kWhite), 0);
+    EXPECT_EQ(cv.CountNot(RECT{20, 0, 65, 30}, kWhite), 0);  // the gap the advance made
+    EXPECT_GT(cv.CountNot(RECT{65, 0, 80, 30}, kWhite), 0);
+}
+
 TEST_F(Text, BaselineAlignmentAndCurrentPosition)
 {
     Canvas cv(200, 60);
