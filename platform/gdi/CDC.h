@@ -144,7 +144,6 @@ public:
     void Draw3dRect(int x, int y, int cx, int cy, COLORREF topLeft, COLORREF bottomRight);
     BOOL DrawEdge(LPRECT rect, UINT edge, UINT flags);
     BOOL FillRgn(CRgn* region, CBrush* brush);
-    BOOL FrameRgn(CRgn* region, CBrush* brush, int width, int height);
     BOOL InvertRgn(CRgn* region);
     BOOL PaintRgn(CRgn* region);
     BOOL PatBlt(int x, int y, int width, int height, DWORD rop);

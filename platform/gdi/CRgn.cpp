@@ -57,13 +57,13 @@ BOOL CRgn::CreatePolygonRgn(const POINT* points, int count, int fillMode)
     if (!points || count < 2 || (fillMode != ALTERNATE && fillMode != WINDING))
         return FALSE;
     std::vector<std::vector<POINT>> polys{std::vector<POINT>(points, points + count)};
-    return AdoptRegion(*this, RasterizePolygons(polys, fillMode));
+    return AdoptRegion(*this, RasterizePolygons(polys, fillMode, kCoordinateLimits));
 }
 
 BOOL CRgn::CreateEllipticRgn(int left, int top, int right, int bottom)
 {
     Order(left, top, right, bottom);
-    return AdoptRegion(*this, RasterizeEllipse(left, top, right, bottom));
+    return AdoptRegion(*this, RasterizeEllipse(left, top, right, bottom, kCoordinateLimits));
 }
 
 void CRgn::SetRectRgn(int left, int top, int right, int bottom)

@@ -46,6 +46,14 @@ COLORREF CopyColor(uint8_t code, COLORREF color)
 
 } // namespace
 
+RECT DrawBounds(CDC::State* st)
+{
+    cairo_rectangle_int_t e;
+    cairo_region_get_extents(st->EffectiveClip(), &e);
+    return RECT{e.x - st->origin.x - 2, e.y - st->origin.y - 2, e.x + e.width - st->origin.x + 2,
+                e.y + e.height - st->origin.y + 2};
+}
+
 bool Rop3OfMixIsCopy(const CDC::State* st) { return st->attrs.rop2 == R2_COPYPEN; }
 
 RegionPtr RegionOfRuns(const std::vector<PixelRun>& runs)

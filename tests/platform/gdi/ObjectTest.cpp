@@ -285,3 +285,37 @@ TEST(Objects, HandlesMapBackToWrappers)
 }
 
 } // namespace
+
+namespace {
+
+// Shapes reaching far outside the context are computed only where they can show:
+// these return at once instead of walking billions of pixels.
+TEST(BadArguments, FarAwayCoordinatesCostNothing)
+{
+    Canvas cv(20, 20);
+    constexpr int kFar = 1000000000;
+    cv.dc.MoveTo(-kFar, -kFar);
+    ASSERT_TRUE(cv.dc.LineTo(kFar, kFar));
+    EXPECT_EQ(cv.At(5, 5), kBlack);  // the diagonal still passes through
+    EXPECT_EQ(cv.At(5, 6), kWhite);
+    CBrush red(kRed);
+    cv.dc.SelectObject(&red);
+    EXPECT_TRUE(cv.dc.Ellipse(-kFar, -kFar, kFar, kFar));
+    EXPECT_EQ(cv.At(10, 10), kRed);
+    EXPECT_TRUE(cv.dc.Pie(-kFar, -kFar, kFar, kFar, kFar, 0, 0, -kFar));
+    POINT far[] = {{-kFar, 0}, {kFar, -kFar}, {kFar, kFar}};
+    EXPECT_TRUE(cv.dc.Polygon(far, 3));
+    CPen wide(PS_SOLID, 5, kBlue);
+    cv.dc.SelectObject(&wide);
+    cv.dc.MoveTo(-kFar, 10);
+    EXPECT_TRUE(cv.dc.LineTo(kFar, 10));
+    EXPECT_EQ(cv.At(3, 10), kBlue);
+    RECT huge{-kFar, -kFar, kFar, kFar};
+    cv.dc.DrawFocusRect(&huge);
+    CRgn rgn;
+    ASSERT_TRUE(rgn.CreatePolygonRgn(far, 3, WINDING));
+    EXPECT_TRUE(cv.dc.FillRgn(&rgn, &red));
+    EXPECT_FALSE(cv.dc.BitBlt(0, 0, 30000, 30000, &cv.dc, 0, 0, SRCINVERT));
+}
+
+} // namespace
