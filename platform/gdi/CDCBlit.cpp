@@ -31,8 +31,13 @@ struct Blit {
 
 bool Normalize(Blit& b, int w, int h, int sw, int sh)
 {
-    if (w == 0 || h == 0 || std::abs(w) > kMaxSide || std::abs(h) > kMaxSide)
+    auto tooBig = [](int v) { return v > kMaxSide || v < -kMaxSide; };
+    if (w == 0 || h == 0 || tooBig(w) || tooBig(h) || tooBig(sw) || tooBig(sh))
         return false;
+    b.x = ClampCoord(b.x);
+    b.y = ClampCoord(b.y);
+    b.sx = ClampCoord(static_cast<long long>(b.sx));
+    b.sy = ClampCoord(static_cast<long long>(b.sy));
     if (w < 0) { b.x += w; w = -w; b.flipX = !b.flipX; }
     if (h < 0) { b.y += h; h = -h; b.flipY = !b.flipY; }
     if (sw < 0) { b.sx += sw; sw = -sw; b.flipX = !b.flipX; }

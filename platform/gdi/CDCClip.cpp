@@ -118,7 +118,8 @@ int CDC::GetClipBox(LPRECT rect) const
 BOOL CDC::PtVisible(int x, int y) const
 {
     State* st = Any();
-    return st && cairo_region_contains_point(st->EffectiveClip(), x + st->origin.x, y + st->origin.y);
+    return st && cairo_region_contains_point(st->EffectiveClip(), ClampCoord(x) + st->origin.x,
+                                             ClampCoord(y) + st->origin.y);
 }
 
 BOOL CDC::RectVisible(LPCRECT rect) const
@@ -126,6 +127,8 @@ BOOL CDC::RectVisible(LPCRECT rect) const
     State* st = Any();
     if (!st || !rect || rect->right <= rect->left || rect->bottom <= rect->top)
         return FALSE;
+    RECT c = ClampRect(*rect);
+    rect = &c;
     cairo_rectangle_int_t r{rect->left + st->origin.x, rect->top + st->origin.y, rect->right - rect->left,
                             rect->bottom - rect->top};
     return cairo_region_contains_rectangle(st->EffectiveClip(), &r) != CAIRO_REGION_OVERLAP_OUT;

@@ -18,11 +18,12 @@ bool Empty(LPCRECT r) { return !r || r->right <= r->left || r->bottom <= r->top;
 
 // Pixels of the dotted focus frame: every other pixel of the border, in a
 // checkerboard anchored at the top-left corner so each pixel is inverted once.
-RegionPtr FocusDots(const RECT& r, const RECT& bounds)
+RegionPtr FocusDots(const RECT& rect, const RECT& bounds)
 {
+    RECT r = ClampRect(rect);
     RegionPtr dots(cairo_region_create());
     auto add = [&](int x, int y) {
-        if (((x - r.left) + (y - r.top)) % 2 == 0) {
+        if ((static_cast<long long>(x) - r.left + y - r.top) % 2 == 0) {
             cairo_rectangle_int_t px{x, y, 1, 1};
             cairo_region_union_rectangle(dots.get(), &px);
         }
@@ -113,7 +114,7 @@ void CDC::FillSolidRect(LPCRECT rect, COLORREF color)
 
 void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color)
 {
-    RECT r{x, y, x + cx, y + cy};
+    RECT r{x, y, ClampCoord(static_cast<long long>(x) + cx), ClampCoord(static_cast<long long>(y) + cy)};
     FillSolidRect(&r, color);
 }
 
@@ -156,6 +157,10 @@ void CDC::Draw3dRect(int x, int y, int cx, int cy, COLORREF topLeft, COLORREF bo
     State* st = Ready();
     if (!st || cx <= 0 || cy <= 0)
         return;
+    x = ClampCoord(x);
+    y = ClampCoord(y);
+    cx = ClampCoord(cx);
+    cy = ClampCoord(cy);
     FillColor(st, RECT{x, y, x + cx - 1, y + 1}, topLeft);
     FillColor(st, RECT{x, y, x + 1, y + cy - 1}, topLeft);
     FillColor(st, RECT{x + cx - 1, y, x + cx, y + cy}, bottomRight);
@@ -228,6 +233,8 @@ BOOL CDC::PatBlt(int x, int y, int width, int height, DWORD rop)
 
 COLORREF CDC::GetPixel(int x, int y) const
 {
+    x = ClampCoord(x);
+    y = ClampCoord(y);
     State* st = Ready();
     if (!st || cairo_surface_get_type(st->surface.get()) != CAIRO_SURFACE_TYPE_IMAGE || !PtVisible(x, y))
         return CLR_INVALID;
@@ -241,6 +248,8 @@ COLORREF CDC::GetPixel(int x, int y) const
 
 COLORREF CDC::SetPixel(int x, int y, COLORREF color)
 {
+    x = ClampCoord(x);
+    y = ClampCoord(y);
     State* st = Ready();
     if (!st || !PtVisible(x, y))
         return CLR_INVALID;

@@ -71,7 +71,7 @@ void StrokePolyline(CDC::State* st, const POINT* pts, int count, bool close)
 
 RECT Ordered(int l, int t, int r, int b)
 {
-    return RECT{l < r ? l : r, t < b ? t : b, l < r ? r : l, t < b ? b : t};
+    return ClampRect(RECT{l < r ? l : r, t < b ? t : b, l < r ? r : l, t < b ? b : t});
 }
 
 RECT Deflated(const RECT& r, int d) { return RECT{r.left + d, r.top + d, r.right - d, r.bottom - d}; }

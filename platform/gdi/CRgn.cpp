@@ -33,6 +33,10 @@ void Order(int& left, int& top, int& right, int& bottom)
 
 RegionPtr RectRegion(int left, int top, int right, int bottom)
 {
+    left = ClampCoord(left);
+    top = ClampCoord(top);
+    right = ClampCoord(right);
+    bottom = ClampCoord(bottom);
     if (right <= left || bottom <= top)
         return RegionPtr(cairo_region_create());
     cairo_rectangle_int_t r{left, top, right - left, bottom - top};

@@ -74,6 +74,8 @@ bool ClipSegment(POINT& from, POINT& to, const RECT& b, int& phase)
 
 void RasterizeLine(POINT from, POINT to, int penStyle, int& phase, std::vector<PixelRun>& out, const RECT& bounds)
 {
+    from = ClampPoint(from);
+    to = ClampPoint(to);
     if ((!Inside(from, bounds) || !Inside(to, bounds)) && !ClipSegment(from, to, bounds, phase))
         return;
     int x = from.x, y = from.y;

@@ -66,12 +66,13 @@ RegionPtr RegionOfRuns(const std::vector<PixelRun>& runs)
     return r;
 }
 
-RegionPtr RectRegion(const RECT& r)
+RegionPtr RectRegion(const RECT& rect)
 {
+    RECT r = ClampRect(rect);
     if (r.right <= r.left || r.bottom <= r.top)
         return RegionPtr(cairo_region_create());
-    cairo_rectangle_int_t rect{r.left, r.top, r.right - r.left, r.bottom - r.top};
-    return RegionPtr(cairo_region_create_rectangle(&rect));
+    cairo_rectangle_int_t box{r.left, r.top, r.right - r.left, r.bottom - r.top};
+    return RegionPtr(cairo_region_create_rectangle(&box));
 }
 
 void PaintRegion(CDC::State* st, const cairo_region_t* logical, COLORREF color, uint8_t code)

@@ -28,7 +28,7 @@ void CrossingsAt(const std::vector<std::vector<POINT>>& polygons, double cy, std
             if (cy < std::min(y0, y1) || cy >= std::max(y0, y1))
                 continue;
             double t = (cy - y0) / (y1 - y0);
-            out.push_back({a.x + t * (b.x - a.x), dir});
+            out.push_back({a.x + t * (static_cast<double>(b.x) - a.x), dir});
         }
     }
     std::sort(out.begin(), out.end(), [](const Crossing& l, const Crossing& r) { return l.x < r.x; });

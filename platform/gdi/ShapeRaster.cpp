@@ -23,6 +23,8 @@ double AngleOf(const RECT& r, POINT p) { return std::atan2(-(p.y - CenterY(r)), 
 
 RegionPtr WideLine(POINT from, POINT to, int width, const RECT& bounds)
 {
+    from = ClampPoint(from);
+    to = ClampPoint(to);
     double dx = to.x - from.x, dy = to.y - from.y;
     double len = std::hypot(dx, dy);
     if (len == 0)

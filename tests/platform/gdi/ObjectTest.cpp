@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <climits>
 #include <cstdio>
 #include <vector>
 
@@ -312,10 +313,21 @@ TEST(BadArguments, FarAwayCoordinatesCostNothing)
     EXPECT_EQ(cv.At(3, 10), kBlue);
     RECT huge{-kFar, -kFar, kFar, kFar};
     cv.dc.DrawFocusRect(&huge);
+    RECT extreme{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+    cv.dc.DrawFocusRect(&extreme);
+    cv.dc.FillRect(&extreme, &red);
+    EXPECT_TRUE(cv.dc.Rectangle(&extreme));
+    EXPECT_TRUE(cv.dc.Arc(INT_MIN, INT_MIN, INT_MAX, INT_MAX, INT_MIN, 0, INT_MAX, 0));
+    cv.dc.MoveTo(INT_MIN, INT_MIN);
+    EXPECT_TRUE(cv.dc.LineTo(INT_MAX, 5));
     CRgn rgn;
     ASSERT_TRUE(rgn.CreatePolygonRgn(far, 3, WINDING));
     EXPECT_TRUE(cv.dc.FillRgn(&rgn, &red));
     EXPECT_FALSE(cv.dc.BitBlt(0, 0, 30000, 30000, &cv.dc, 0, 0, SRCINVERT));
+    EXPECT_FALSE(cv.dc.StretchBlt(INT_MAX, 0, INT_MIN, 4, &cv.dc, 0, 0, 4, 4, SRCCOPY));
+    EXPECT_TRUE(cv.dc.BitBlt(INT_MAX, INT_MIN, 4, 4, &cv.dc, INT_MIN, 0, SRCCOPY));
+    cv.dc.FillSolidRect(INT_MAX, INT_MAX, INT_MAX, INT_MAX, kRed);
+    EXPECT_EQ(cv.dc.GetPixel(INT_MAX, INT_MIN), CLR_INVALID);
 }
 
 } // namespace
