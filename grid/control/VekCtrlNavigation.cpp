@@ -191,6 +191,8 @@ int CVekCtrl::ValidateNewRow(long* row)
             return 1;
         *row = std::min(*row, m_GI->m_numberRows - 1);
     }
+    if (m_GI->m_numberRows <= 0)
+        return 1;
     *row = std::max(*row, 0L);
     CVekGridInfo* gi = m_GI;
     int col = gi->m_dragCol;
@@ -214,6 +216,8 @@ int CVekCtrl::ValidateNewCol(int* col)
     }
     if (*col == gi->m_dragCol)
         return 0;
+    if (gi->m_numberCols <= 0)
+        return 1;
     *col = std::max(*col, 0);
     int origin = *col;
     long row = gi->m_dragRow;
