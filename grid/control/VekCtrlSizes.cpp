@@ -112,13 +112,13 @@ int CVekCtrl::SetNumberRows(long rows, BOOL redraw)
     const int paintMode = m_paintMode;
     CVekGridInfo* gi = m_GI;
     const bool removed = rows < gi->m_numberRows;
+    const long topRow = gi->m_topRow;
     ClampPositionsToRows(rows);
     if (rows > kMaxIndividualRows && !gi->m_uniformRowHeight)
         SetUniformRowHeight(TRUE);
     gi->m_numberRows = rows;
     if (!gi->m_uniformRowHeight)
         gi->m_rowHeights.resize(static_cast<size_t>(rows), gi->m_defRowHeight);
-    const long topRow = gi->m_topRow;
     CalcMaxTopRow();
     if (m_GI->m_topRow != topRow)
         Moved();
