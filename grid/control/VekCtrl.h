@@ -223,6 +223,7 @@ private:
     void ClampPositionsToCols(int cols);
     void ClampPositionsToRows(long rows);
     static int ScaleHeadingSizes(std::vector<int>& sizes, int total);
+    static int SetHeadingSize(std::vector<int>& sizes, int count, int index, int size, int* total);
     int PageRowHeight(long row, bool viewMove) const;
     long PageUpFrom(long row, long space);
     long PageDownFrom(long row, long space, bool viewMove);
