@@ -220,12 +220,16 @@ int CVekCtrl::GetRowHeight(long row)
     return RowHeightOf(row);
 }
 
+// Going uniform gives every row the default height: the locked height and the
+// largest top row follow.
 int CVekCtrl::SetUniformRowHeight(int flag)
 {
     CVekGridInfo* gi = m_GI;
     if (flag) {
         std::vector<int>().swap(gi->m_rowHeights);
         gi->m_uniformRowHeight = TRUE;
+        CalcLockRowHeight();
+        CalcMaxTopRow();
         return 0;
     }
     if (gi->m_rowHeights.empty() && gi->m_uniformRowHeight && gi->m_numberRows > 0)

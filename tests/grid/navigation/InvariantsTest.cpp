@@ -129,7 +129,7 @@ public:
         const int rows = static_cast<int>(ctrl.GetNumberRows());
         const int cols = ctrl.GetNumberCols();
         *moved = 0;
-        switch (Pick(0, 15)) {
+        switch (Pick(0, 17)) {
         case 0:
             *moved = kRowMove | kColMove;
             return Named("GotoCell", ctrl.GotoCell(Pick(-2, cols + 2), Pick(-2, rows + 2)));
@@ -148,6 +148,8 @@ public:
         case 13: return Named(Pick(0, 1) ? "LockRows" : "LockColumns",
                               Pick(0, 1) ? ctrl.LockRows(Pick(-1, 5)) : ctrl.LockColumns(Pick(-1, 5)));
         case 14: return Named("MoveColPosition", ctrl.MoveColPosition(Pick(-1, cols), Pick(-1, cols), Pick(0, 1)));
+        case 15: return Named("SetUniformRowHeight", ctrl.SetUniformRowHeight(Pick(0, 1)));
+        case 16: return Named("FitToWindow", ctrl.FitToWindow(Pick(-1, cols), Pick(-1, cols)));
         default:
             // What a new layout does: a new cell area size, then the largest positions.
             ctrl.m_GI->m_gridWidth = Pick(0, 500);
