@@ -234,7 +234,7 @@ private:
     long ViewWidth() const;
     void ResetToSelectionAnchor();
     int ViewMoveAllowed(int newLeftCol, long newTopRow);
-    int MoveAllowedFromCurrent(int col, long row);
+    int MoveAllowed(int oldCol, long oldRow, int newCol, long newRow, bool askSource);
     void TakeDragPosition();
     void NotifyCellChange(int lastCol, long lastRow);
     void NotifyViewChange();
