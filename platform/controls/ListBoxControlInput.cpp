@@ -26,7 +26,7 @@ bool ListBoxControl::HandleInput(UINT message, WPARAM wParam, LPARAM lParam, LRE
         OnChar(static_cast<UINT>(wParam));
         return true;
     case WM_LBUTTONDOWN:
-        if (!ForwardToBar(message, wParam, point))
+        if (!PressOnBar(point))
             OnButtonDown(point);
         return true;
     case WM_MOUSEMOVE:
@@ -42,7 +42,7 @@ bool ListBoxControl::HandleInput(UINT message, WPARAM wParam, LPARAM lParam, LRE
         }
         return true;
     case WM_LBUTTONDBLCLK:
-        if (ForwardToBar(message, wParam, point))
+        if (PressOnBar(point))
             return true;
         OnButtonDown(point);   // a second press that also selects and tracks
         if (IndexAt(point) >= 0)
@@ -117,20 +117,17 @@ int ListBoxControl::IndexAt(CPoint point) const
     return HIWORD(static_cast<uintptr_t>(hit)) ? -1 : LOWORD(static_cast<uintptr_t>(hit));
 }
 
-bool ListBoxControl::ForwardToBar(UINT message, WPARAM wParam, CPoint point)
+bool ListBoxControl::PressOnBar(CPoint point)
 {
-    // With the mouse captured the list gets presses meant for its own scroll bar;
-    // they go on to the bar, which then tracks them itself.
-    if (!m_bar || !::IsWindowVisible(m_bar))
+    // With the mouse captured the list gets presses meant for its scroll bar (in
+    // its frame, outside the client area); they go on to the bar.
+    POINT screen = point;
+    ::ClientToScreen(m_hwnd, &screen);
+    const LPARAM at = MAKELPARAM(static_cast<WORD>(screen.x), static_cast<WORD>(screen.y));
+    const LRESULT hit = ::SendMessage(m_hwnd, WM_NCHITTEST, 0, at);
+    if (hit != HTVSCROLL)
         return false;
-    CRect bar;
-    ::GetWindowRect(m_bar, &bar);
-    POINT at = point;
-    ::ClientToScreen(m_hwnd, &at);
-    if (!bar.PtInRect(at))
-        return false;
-    ::ScreenToClient(m_bar, &at);
-    ::SendMessage(m_bar, message, wParam, MAKELPARAM(static_cast<WORD>(at.x), static_cast<WORD>(at.y)));
+    ::SendMessage(m_hwnd, WM_NCLBUTTONDOWN, static_cast<WPARAM>(hit), at);
     return true;
 }
 
