@@ -128,14 +128,19 @@ CWnd* CVekCtrl::EditParentAndRect(int col, long row, RECT* rect)
 }
 
 // A heading cell in its heading window. Heading rows are laid out from the top
-// in the order -n … -1, heading columns from the left likewise; along the other
-// axis they follow the cell area's columns or rows.
+// in the order -n … -1, heading columns from the left likewise; the outermost one
+// takes what the others leave of the heading's size. Along the other axis they
+// follow the cell area's columns or rows.
 void CVekCtrl::HeadingCellRect(int col, long row, RECT* rect) const
 {
-    auto span = [](const std::vector<int>& sizes, int count, long index, LONG* lo, LONG* hi) {
+    auto span = [](const std::vector<int>& sizes, int count, int total, long index, LONG* lo, LONG* hi) {
+        auto sizeOf = [&](int i) { return i < static_cast<int>(sizes.size()) ? sizes[static_cast<size_t>(i)] : 0; };
+        int inner = 0;
+        for (int i = 0; i < count - 1; ++i)
+            inner += sizeOf(i);
         long pos = 0;
         for (int i = count - 1; i >= 0; --i) {
-            const int size = i < static_cast<int>(sizes.size()) ? sizes[static_cast<size_t>(i)] : 0;
+            const int size = i == count - 1 ? std::max(0, total - inner) : sizeOf(i);
             if (i == -index - 1) {
                 *lo = static_cast<LONG>(pos);
                 *hi = static_cast<LONG>(pos + size);
@@ -147,11 +152,11 @@ void CVekCtrl::HeadingCellRect(int col, long row, RECT* rect) const
     const CVekGridInfo* gi = m_GI;
     *rect = RECT{0, 0, 0, 0};
     if (row < 0) {
-        span(gi->m_topHdgHeights, gi->m_numberTopHdgRows, row, &rect->top, &rect->bottom);
+        span(gi->m_topHdgHeights, gi->m_numberTopHdgRows, gi->m_topHdgHeight, row, &rect->top, &rect->bottom);
         rect->left = rect->right = col >= gi->m_numLockCols ? gi->m_lockColWidth : 0;
         ColEdges(col, col, &rect->left, &rect->right, false);
     } else {
-        span(gi->m_sideHdgWidths, gi->m_numberSideHdgCols, col, &rect->left, &rect->right);
+        span(gi->m_sideHdgWidths, gi->m_numberSideHdgCols, gi->m_sideHdgWidth, col, &rect->left, &rect->right);
         rect->top = rect->bottom = row >= gi->m_numLockRows ? gi->m_lockRowHeight : 0;
         RowEdges(row, row, &rect->top, &rect->bottom, false);
     }
@@ -228,13 +233,15 @@ int CVekCtrl::EditCtrlFinished(const char* text, BOOL cancel, BOOL continueFlag,
     CVekDataSource* ds = GetDataSourceOf(col);
     const bool sourceAllows = !ds || ds->OnEditFinish(col, row, editor, text, c) == 1;
     if (sourceAllows && OnEditFinish(col, row, editor, text, c)) {
+        // Closed before the editor hides, so that its losing the focus on the way
+        // does not finish a second time.
+        m_editInProgress = 0;
         if (editor && editor->GetSafeHwnd())
             editor->ShowWindow(SW_HIDE);
         if (!c)
             StoreEditText(text);
         if (!c)
             RedrawIfOverflowing(editor, text);
-        m_editInProgress = 0;
         if (continueFlag && m_editParent == m_grid && col >= 0 && row >= 0) {
             ContinueCell(&continueCol, &continueRow);
             int newCol = continueCol;

@@ -64,7 +64,8 @@ void CVekEditBase::OnKillFocus(CWnd* newWnd)
     SetReadOnly(FALSE);
     CEdit::OnKillFocus(newWnd);
     CVekCtrl* ctrl = Ctrl();
-    if (!ctrl)
+    // Closed already (StopEditing, a finish that hid the editor): nothing to report.
+    if (!ctrl || !ctrl->m_editInProgress || ctrl->m_editCtrlActive != this)
         return;
     if (CancelsOnFocusTo(newWnd))
         m_cancel = 1;

@@ -131,9 +131,9 @@ std::string EditingTest::Stored(int col, long row)
 {
     CVekCell cell;
     if (ctrl.GetCell(col, row, &cell) != 0)
-        return "(none)";
+        return "";
     const char* text = cell.GetText();
-    return text ? text : "(null)";
+    return text ? text : "";
 }
 
 void EditingTest::Keys(std::initializer_list<UINT> keys)

@@ -49,6 +49,9 @@ public:
 };
 
 class EditingTest : public HeadlessTest {
+public:
+    void UseSourcePublic() { UseSource(); }
+
 protected:
     // A control of 400 × 300 at (10, 10) of a frame, cols × rows of 75 × 20, the
     // focus in the cell area.
@@ -61,6 +64,7 @@ protected:
     // The editor's rectangle in its parent's client coordinates.
     CRect EditorRect();
     bool EditorOpen();
+    // The stored text; empty when nothing is stored.
     std::string Stored(int col, long row);
     void Keys(std::initializer_list<UINT> keys);
     // Presses key while modifier is held.
