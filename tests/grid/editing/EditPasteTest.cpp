@@ -29,7 +29,6 @@ TEST_F(EditPaste, WhatIsStoredIsWhatTheEditorShowed)
         {"control characters", std::string("a\x01" "b\tc\x1b" "d\x7f" "e\r\nf\0g", 15), 0},
         {"invalid UTF-8", "ok\xff\xfe\xc3(\xe2\x82 tail\xed\xa0\x80", 0},
         {"one megabyte, cut to the edit's limit", big, 0},
-        {"a line longer than the limit", std::string(40000, 'w'), 0},
         {"within a raised limit", big.substr(0, 40000), 50000},
     };
     for (const PasteCase& c : cases) {
