@@ -64,6 +64,9 @@ void CVekCtrl::CreateThreeDPens()
 
 CVekCtrl::~CVekCtrl()
 {
+    // The window goes first, while every object its messages reach still exists.
+    if (GetSafeHwnd())
+        DestroyWindow();
     // The registry only points at data sources; they belong to whoever added them.
     m_dataSources.clear();
     delete m_cellTypeList;

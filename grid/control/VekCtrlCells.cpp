@@ -3,11 +3,9 @@
 #include "grid/control/VekCtrl.h"
 
 #include "grid/model/VekCellFormat.h"
+#include "grid/themes/VekThemeCodes.h"
 
 namespace {
-constexpr long kThemeTopHeading = 0x20;
-constexpr long kThemeSideHeading = 0x40;
-
 // Makes cell forget its backup and extra memory pointers, so that a record read
 // for a cell that has nothing stored cannot carry another cell's backup into the
 // data source. Merging an empty record does exactly that; the theme flag is kept.
@@ -81,9 +79,9 @@ int CVekCtrl::GetCellIndirect(int col, long row, CVekCell* cell)
     } else {
         cell->CopyInfoFrom(sheet->m_hdgDefaults);
         if (row == -sheet->m_numberTopHdgRows)
-            cell->SetThemePart(kThemeTopHeading);
+            cell->SetThemePart(ThemeTopHeading);
         else if (col == -sheet->m_numberSideHdgCols)
-            cell->SetThemePart(kThemeSideHeading);
+            cell->SetThemePart(ThemeSideHeading);
     }
     if (row >= sheet->m_numberRows)
         return 0;

@@ -2,6 +2,8 @@
 // the child windows, and the window messages the control handles itself.
 #include "grid/control/VekCtrl.h"
 
+#include <algorithm>
+
 #include "platform/base/SysColors.h"
 
 namespace {
@@ -14,12 +16,25 @@ constexpr DWORD kScrollBarVert = 0x0001;
 constexpr UINT kDlgWantArrowsAndAllKeys = 5;
 constexpr int kFirstMenuCommand = 1000;
 
-// Sum of sizes[0], sizes[1], … added one by one until it exceeds limit.
-int SumUntilBeyond(const std::vector<int>& sizes, long count, int defaultSize, int limit)
+// Widths of the sheet's columns 0, 1, … added one by one until the sum exceeds
+// limit or the columns end; rowSum likewise with the row heights.
+int ColSumUntilBeyond(const CVekGridInfo* gi, int limit)
 {
     int sum = 0;
-    for (long i = 0; i < count && sum <= limit; ++i)
-        sum += i < static_cast<long>(sizes.size()) ? sizes[static_cast<size_t>(i)] : defaultSize;
+    const int count = std::min(gi->m_numberCols, static_cast<int>(gi->m_colInfo.size()));
+    for (int c = 0; c < count && sum <= limit; ++c)
+        sum += gi->m_colInfo[static_cast<size_t>(c)].width;
+    return sum;
+}
+
+int RowSumUntilBeyond(const CVekGridInfo* gi, int limit)
+{
+    const bool individual = !gi->m_uniformRowHeight;
+    int sum = 0;
+    for (long r = 0; r < gi->m_numberRows && sum <= limit; ++r) {
+        const bool known = individual && r < static_cast<long>(gi->m_rowHeights.size());
+        sum += known ? gi->m_rowHeights[static_cast<size_t>(r)] : gi->m_defRowHeight;
+    }
     return sum;
 }
 }  // namespace
@@ -88,13 +103,8 @@ void CVekCtrl::ComputeLayout(Layout& out)
     int availW = W - gi->m_sideHdgWidth;
     int availH = H - gi->m_topHdgHeight;
 
-    std::vector<int> widths(gi->m_colInfo.size());
-    for (size_t i = 0; i < widths.size(); ++i)
-        widths[i] = gi->m_colInfo[i].width;
-    const int colSum = SumUntilBeyond(widths, gi->m_numberCols, gi->m_defColWidth, availW);
-    const std::vector<int> noHeights;
-    const std::vector<int>& heights = gi->m_uniformRowHeight ? noHeights : gi->m_rowHeights;
-    const int rowSum = SumUntilBeyond(heights, gi->m_numberRows, gi->m_defRowHeight, availH);
+    const int colSum = ColSumUntilBeyond(gi, availW);
+    const int rowSum = RowSumUntilBeyond(gi, availH);
 
     int vW = gi->m_vScrollWidth;
     int hH = gi->m_hScrollHeight;

@@ -5,14 +5,11 @@
 #include "grid/model/VekCell.h"
 #include "grid/model/VekMem.h"
 #include "grid/model/VekMultiSelect.h"
+#include "grid/themes/VekThemeCodes.h"
 #include "platform/base/SysColors.h"
 #include "platform/base/SysMetrics.h"
 #include "platform/gdi/CPen.h"
-#include "platform/window/Cursor.h"
-
-namespace {
-constexpr long kThemeCorner = 0x80;  // theme part of the corner button
-}
+#include "platform/window/WindowApi.h"
 
 CVekGridInfo::CVekGridInfo()
     : m_vScrollWidth(GetSystemMetrics(SM_CXVSCROLL)), m_hScrollHeight(GetSystemMetrics(SM_CYHSCROLL))
@@ -22,7 +19,7 @@ CVekGridInfo::CVekGridInfo()
     m_hdgDefaults->SetBackColor(GetSysColor(COLOR_BTNFACE));
     m_hdgDefaults->SetBorder(BORDER_RAISED);
     m_hdgDefaults->SetAlignment(ALIGN_CENTER | ALIGN_VCENTER);
-    m_hdgDefaults->SetThemePart(kThemeCorner);
+    m_hdgDefaults->SetThemePart(ThemeCorner);
     m_memDataSource = new CVekMem;
     m_defDataSource = m_memDataSource;
     m_multiSelect = new CVekMultiSelect;

@@ -71,13 +71,21 @@ public:
     long GetPropertyFlags() const;
     int ClearPropertySetFlag(long bits);
 
-    // Value: text or number, and its kind.
+    // Value: text or number, and its kind. An empty text clears the value.
     int SetText(const char* text);
+    // Null without a value. A number cell formats its number in the user's
+    // locale and keeps that text as its own; the pointer lives until the next change.
     const char* GetText();
     int GetTextLength() const;
     int SetNumber(double number);
+    // 0 without a value; numbers, dates and amounts give their value, texts are parsed.
     double GetNumber();
+    // 1 without a value; else the value truncated (clamped to int).
     int GetNumber(int* number);
+    // Changes the kind and converts a present value: text is parsed into a number,
+    // a date serial or an amount; a number keeps its value whatever kind it
+    // becomes (leaving its display text, or "%.2f" with the user's decimal
+    // separator for an amount); dates and amounts keep theirs as numbers.
     int SetDataType(short type);
     short GetDataType() const;
     // Digits after the point when a number is shown (GetNumberDecimals: 0 when unset).

@@ -39,9 +39,10 @@ std::string ShortestFixed(double value)
     digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
     std::string text;
     if (exponent >= 0) {
-        if (digits.size() < static_cast<size_t>(exponent) + 1)
-            digits.append(static_cast<size_t>(exponent) + 1 - digits.size(), '0');
-        text = digits.substr(0, static_cast<size_t>(exponent) + 1) + "." + digits.substr(static_cast<size_t>(exponent) + 1);
+        const size_t whole = static_cast<size_t>(exponent) + 1;
+        if (digits.size() < whole)
+            digits.append(whole - digits.size(), '0');
+        text = digits.substr(0, whole) + "." + digits.substr(whole);
     } else {
         if (-exponent - 1 + digits.size() > kMaxFixedDecimals)
             return platform::FormatC("%#.20f", value);

@@ -9,34 +9,33 @@ namespace {
 
 constexpr long kThemeCell = 0x10;
 
-} // namespace
-
-int CVekCell::SetTextColor(COLORREF color)
+template <class T, class V>
+int Store(long& flags, T& field, V value, long bit)
 {
-    m_textColor = color;
-    SetFlag(CELLPROP_TEXTCOLOR);
+    field = value;
+    flags |= bit;
     return 0;
 }
+
+} // namespace
+
+int CVekCell::SetTextColor(COLORREF color) { return Store(m_propertyFlags, m_textColor, color, CELLPROP_TEXTCOLOR); }
 
 COLORREF CVekCell::GetTextColor() const
 {
     return HasFlag(CELLPROP_TEXTCOLOR) ? m_textColor : GetSysColor(COLOR_WINDOWTEXT);
 }
 
-int CVekCell::SetBackColor(COLORREF color)
-{
-    m_backColor = color;
-    SetFlag(CELLPROP_BACKCOLOR);
-    return 0;
-}
+int CVekCell::SetBackColor(COLORREF color) { return Store(m_propertyFlags, m_backColor, color, CELLPROP_BACKCOLOR); }
 
-COLORREF CVekCell::GetBackColor() const { return HasFlag(CELLPROP_BACKCOLOR) ? m_backColor : GetSysColor(COLOR_WINDOW); }
+COLORREF CVekCell::GetBackColor() const
+{
+    return HasFlag(CELLPROP_BACKCOLOR) ? m_backColor : GetSysColor(COLOR_WINDOW);
+}
 
 int CVekCell::SetHTextColor(COLORREF color)
 {
-    m_hTextColor = color;
-    SetFlag(CELLPROP_HTEXTCOLOR);
-    return 0;
+    return Store(m_propertyFlags, m_hTextColor, color, CELLPROP_HTEXTCOLOR);
 }
 
 COLORREF CVekCell::GetHTextColor() const
@@ -46,9 +45,7 @@ COLORREF CVekCell::GetHTextColor() const
 
 int CVekCell::SetHBackColor(COLORREF color)
 {
-    m_hBackColor = color;
-    SetFlag(CELLPROP_HBACKCOLOR);
-    return 0;
+    return Store(m_propertyFlags, m_hBackColor, color, CELLPROP_HBACKCOLOR);
 }
 
 COLORREF CVekCell::GetHBackColor() const
@@ -58,37 +55,20 @@ COLORREF CVekCell::GetHBackColor() const
 
 int CVekCell::SetAlignment(short alignment)
 {
-    m_alignment = alignment;
-    SetFlag(CELLPROP_ALIGNMENT);
-    return 0;
+    return Store(m_propertyFlags, m_alignment, alignment, CELLPROP_ALIGNMENT);
 }
 
 short CVekCell::GetAlignment() const { return HasFlag(CELLPROP_ALIGNMENT) ? m_alignment : 0; }
 
-int CVekCell::SetBorder(short border)
-{
-    m_border = border;
-    SetFlag(CELLPROP_BORDER);
-    return 0;
-}
+int CVekCell::SetBorder(short border) { return Store(m_propertyFlags, m_border, border, CELLPROP_BORDER); }
 
 short CVekCell::GetBorder() const { return HasFlag(CELLPROP_BORDER) ? m_border : 0; }
 
-int CVekCell::SetBorderColor(CPen* pen)
-{
-    m_borderPen = pen;
-    SetFlag(CELLPROP_BORDERCOLOR);
-    return 0;
-}
+int CVekCell::SetBorderColor(CPen* pen) { return Store(m_propertyFlags, m_borderPen, pen, CELLPROP_BORDERCOLOR); }
 
 CPen* CVekCell::GetBorderColor() const { return HasFlag(CELLPROP_BORDERCOLOR) ? m_borderPen : nullptr; }
 
-int CVekCell::SetFont(CFont* font)
-{
-    m_font = font;
-    SetFlag(CELLPROP_FONT);
-    return 0;
-}
+int CVekCell::SetFont(CFont* font) { return Store(m_propertyFlags, m_font, font, CELLPROP_FONT); }
 
 CFont* CVekCell::GetFont() const { return HasFlag(CELLPROP_FONT) ? m_font : nullptr; }
 
@@ -112,65 +92,33 @@ int CVekCell::SetUseThemes(bool use)
 
 bool CVekCell::GetUseThemes() const { return m_useThemes; }
 
-int CVekCell::SetThemePart(long part)
-{
-    m_themePart = part;
-    SetFlag(CELLPROP_THEMEPART);
-    return 0;
-}
+int CVekCell::SetThemePart(long part) { return Store(m_propertyFlags, m_themePart, part, CELLPROP_THEMEPART); }
 
 long CVekCell::GetThemePart() const { return HasFlag(CELLPROP_THEMEPART) ? m_themePart : kThemeCell; }
 
-int CVekCell::SetCellType(long index)
-{
-    m_cellType = index;
-    SetFlag(CELLPROP_CELLTYPE);
-    return 0;
-}
+int CVekCell::SetCellType(long index) { return Store(m_propertyFlags, m_cellType, index, CELLPROP_CELLTYPE); }
 
 long CVekCell::GetCellType() const { return HasFlag(CELLPROP_CELLTYPE) ? m_cellType : 0; }
 
-int CVekCell::SetCellTypeEx(long style)
-{
-    m_cellTypeEx = style;
-    SetFlag(CELLPROP_CELLTYPEEX);
-    return 0;
-}
+int CVekCell::SetCellTypeEx(long style) { return Store(m_propertyFlags, m_cellTypeEx, style, CELLPROP_CELLTYPEEX); }
 
 long CVekCell::GetCellTypeEx() const { return HasFlag(CELLPROP_CELLTYPEEX) ? m_cellTypeEx : 0; }
 
-int CVekCell::SetParam(long param)
-{
-    m_param = param;
-    SetFlag(CELLPROP_PARAM);
-    return 0;
-}
+int CVekCell::SetParam(long param) { return Store(m_propertyFlags, m_param, param, CELLPROP_PARAM); }
 
 long CVekCell::GetParam() const { return HasFlag(CELLPROP_PARAM) ? m_param : 0; }
 
-int CVekCell::SetReadOnly(long readOnly)
-{
-    m_readOnly = readOnly;
-    SetFlag(CELLPROP_READONLY);
-    return 0;
-}
+int CVekCell::SetReadOnly(long readOnly) { return Store(m_propertyFlags, m_readOnly, readOnly, CELLPROP_READONLY); }
 
 long CVekCell::GetReadOnly() const { return HasFlag(CELLPROP_READONLY) ? m_readOnly : 0; }
 
-int CVekCell::SetCellStyle(CVekCell* style)
-{
-    m_styleCell = style;
-    SetFlag(CELLPROP_STYLE);
-    return 0;
-}
+int CVekCell::SetCellStyle(CVekCell* style) { return Store(m_propertyFlags, m_styleCell, style, CELLPROP_STYLE); }
 
 CVekCell* CVekCell::GetCellStyle() const { return HasFlag(CELLPROP_STYLE) ? m_styleCell : nullptr; }
 
 int CVekCell::SetFormatObject(CVekCellFormat* format)
 {
-    m_formatObject = format;
-    SetFlag(CELLPROP_FORMAT);
-    return 0;
+    return Store(m_propertyFlags, m_formatObject, format, CELLPROP_FORMAT);
 }
 
 CVekCellFormat* CVekCell::GetFormatObject() const { return HasFlag(CELLPROP_FORMAT) ? m_formatObject : nullptr; }

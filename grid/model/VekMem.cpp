@@ -317,25 +317,29 @@ void CVekMem::DeleteColInRow(RowNode* rowNode, int col)
 
 int CVekMem::InsertCol(int col)
 {
-    if (m_rows.empty())
-        return 1;
-    for (RowNode* rowNode : m_rows)
-        InsertColInRow(rowNode, col);
-    SetCursorRow(m_rows.front(), m_firstRowIndex);
-    if (m_ctrl)
-        m_ctrl->ShiftColTranslations(this, col, 1);
-    return 0;
+    return ShiftCols(col, true);
 }
 
 int CVekMem::DeleteCol(int col)
 {
+    return ShiftCols(col, false);
+}
+
+// Inserts an empty column before col, or removes column col, in every row; the
+// control's columns that show this source keep showing the same data.
+int CVekMem::ShiftCols(int col, bool insert)
+{
     if (m_rows.empty())
         return 1;
-    for (RowNode* rowNode : m_rows)
-        DeleteColInRow(rowNode, col);
+    for (RowNode* rowNode : m_rows) {
+        if (insert)
+            InsertColInRow(rowNode, col);
+        else
+            DeleteColInRow(rowNode, col);
+    }
     SetCursorRow(m_rows.front(), m_firstRowIndex);
     if (m_ctrl)
-        m_ctrl->ShiftColTranslations(this, col + 1, -1);
+        m_ctrl->ShiftColTranslations(this, insert ? col : col + 1, insert ? 1 : -1);
     return 0;
 }
 
@@ -489,11 +493,13 @@ int CVekMem::FindNext(CString* text, int* col, long* row, int flags)
 
 // Compares two rows key by key through the control (or the standard comparison
 // when the source has no control). Equal rows count as a after b.
-int CVekMem::CompareRows(const RowNode* a, const RowNode* b, int count, int flags, CVekCell* blank)
+int CVekMem::CompareRows(const SortItem& a, const SortItem& b, int count, int flags, CVekCell* blank)
 {
     for (int k = 0; k < count; ++k) {
-        CVekCell* keyA = a->sortKeys[k] ? a->sortKeys[k] : blank;
-        CVekCell* keyB = b->sortKeys[k] ? b->sortKeys[k] : blank;
+        CVekCell* keyA = k == 0 ? a.firstKey : a.node->sortKeys[k];
+        CVekCell* keyB = k == 0 ? b.firstKey : b.node->sortKeys[k];
+        keyA = keyA ? keyA : blank;
+        keyB = keyB ? keyB : blank;
         const int result = m_ctrl ? m_ctrl->OnSortEvaluate(keyA, keyB, flags) : VekCompareCells(keyA, keyB, flags);
         if (result != 0)
             return result;
@@ -509,16 +515,39 @@ void CVekMem::FillSortKeys(RowNode* rowNode, const int* cols, int count)
     }
 }
 
-void CVekMem::RelinkSortedRows(std::vector<RowNode*>& sorted, size_t firstSorted)
+// Bottom-up merge sort: stable, n log n comparisons, and safe whatever the
+// application's comparison answers. A row from the later run goes first only when
+// it compares before the earlier one, as the key order asks.
+void CVekMem::MergeSort(std::vector<SortItem>& items, int count, int flags)
 {
-    for (size_t i = firstSorted; i < sorted.size(); ++i) {
-        RowNode* node = sorted[i];
-        node->prev = i > 0 ? sorted[i - 1] : nullptr;
-        node->next = i + 1 < sorted.size() ? sorted[i + 1] : nullptr;
+    CVekCell blank;
+    const size_t n = items.size();
+    std::vector<SortItem> to(n);
+    for (size_t width = 1; width < n; width *= 2) {
+        for (size_t lo = 0; lo < n; lo += 2 * width) {
+            const size_t mid = lo + width < n ? lo + width : n;
+            const size_t hi = lo + 2 * width < n ? lo + 2 * width : n;
+            size_t i = lo, j = mid, out = lo;
+            while (i < mid && j < hi)
+                to[out++] = CompareRows(items[j], items[i], count, flags, &blank) < 0 ? items[j++] : items[i++];
+            while (i < mid)
+                to[out++] = items[i++];
+            while (j < hi)
+                to[out++] = items[j++];
+        }
+        items.swap(to);
+    }
+}
+
+// Links the rows in the order of the row index again.
+void CVekMem::RelinkRows()
+{
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        RowNode* node = m_rows[i];
+        node->prev = i > 0 ? m_rows[i - 1] : nullptr;
+        node->next = i + 1 < m_rows.size() ? m_rows[i + 1] : nullptr;
         node->sortKeys = nullptr;
     }
-    if (firstSorted > 0)
-        sorted[firstSorted - 1]->next = sorted[firstSorted];
 }
 
 int CVekMem::SortBy(int* cols, int count, int flags)
@@ -534,33 +563,17 @@ int CVekMem::SortBy(int* cols, int count, int flags)
 
     const size_t n = m_rows.size() - first;
     std::vector<CVekCell*> keys(n * static_cast<size_t>(count));
+    std::vector<SortItem> items(n);
     for (size_t i = 0; i < n; ++i) {
-        m_rows[first + i]->sortKeys = keys.data() + i * static_cast<size_t>(count);
-        FillSortKeys(m_rows[first + i], cols, count);
+        RowNode* node = m_rows[first + i];
+        node->sortKeys = keys.data() + i * static_cast<size_t>(count);
+        FillSortKeys(node, cols, count);
+        items[i] = {node, node->sortKeys[0]};
     }
-
-    // Bottom-up merge sort: stable, n log n comparisons, and safe whatever the
-    // application's comparison answers. A row from the later run goes first only
-    // when it compares before the earlier one, as the key order asks.
-    CVekCell blank;
-    std::vector<RowNode*> from(m_rows.begin() + static_cast<std::ptrdiff_t>(first), m_rows.end());
-    std::vector<RowNode*> to(n);
-    for (size_t width = 1; width < n; width *= 2) {
-        for (size_t lo = 0; lo < n; lo += 2 * width) {
-            const size_t mid = lo + width < n ? lo + width : n;
-            const size_t hi = lo + 2 * width < n ? lo + 2 * width : n;
-            size_t i = lo, j = mid, out = lo;
-            while (i < mid && j < hi)
-                to[out++] = CompareRows(from[j], from[i], count, flags, &blank) < 0 ? from[j++] : from[i++];
-            while (i < mid)
-                to[out++] = from[i++];
-            while (j < hi)
-                to[out++] = from[j++];
-        }
-        from.swap(to);
-    }
-    std::copy(from.begin(), from.end(), m_rows.begin() + static_cast<std::ptrdiff_t>(first));
-    RelinkSortedRows(m_rows, first);
+    MergeSort(items, count, flags);
+    for (size_t i = 0; i < n; ++i)
+        m_rows[first + i] = items[i].node;
+    RelinkRows();
     SetCursorRow(RowAt(0), 0);
     return 0;
 }

@@ -56,6 +56,11 @@ private:
         int firstColIndex = 0;
     };
     struct FindState;
+    // A row being sorted, with its first key at hand.
+    struct SortItem {
+        RowNode* node = nullptr;
+        CVekCell* firstKey = nullptr;
+    };
 
     // Cursor moves; false when the position does not exist (the cursor then rests
     // on the nearest node reached).
@@ -75,15 +80,17 @@ private:
     static ColNode* LastCol(RowNode* rowNode);
     void InsertColInRow(RowNode* rowNode, int col);
     void DeleteColInRow(RowNode* rowNode, int col);
+    int ShiftCols(int col, bool insert);
 
     // Search.
     bool CellMatches(long row, int col, const FindState& state);
     bool FindInRow(FindState& state);
 
     // Sorting.
-    int CompareRows(const RowNode* a, const RowNode* b, int count, int flags, CVekCell* blank);
+    int CompareRows(const SortItem& a, const SortItem& b, int count, int flags, CVekCell* blank);
     void FillSortKeys(RowNode* rowNode, const int* cols, int count);
-    void RelinkSortedRows(std::vector<RowNode*>& sorted, size_t firstSorted);
+    void MergeSort(std::vector<SortItem>& items, int count, int flags);
+    void RelinkRows();
 
     // Cursor (meaningful only inside one operation, except that GetNumRows leaves
     // it on the last row).

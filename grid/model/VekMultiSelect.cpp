@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "grid/control/VekCtrl.h"
+#include "platform/base/VirtualKeys.h"
+#include "platform/window/MessageApi.h"
 
 namespace {
 constexpr UINT kShiftFlag = 4;    // mouse key flag: Shift held

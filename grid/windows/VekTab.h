@@ -3,12 +3,16 @@
 
 #include "grid/windows/VekChildWnd.h"
 #include "platform/base/CString.h"
+#include "platform/gdi/CFont.h"
 
 class CVekTab : public CVekChildWnd {
 public:
     static constexpr int kMaxTabs = 64;
 
+    CVekTab();
+
     CWnd m_scrollBar;  // scrolls the tabs (id 100)
+    CFont m_font;      // tab labels
     CString m_tabLabel[kMaxTabs];
     int m_tabWidth[kMaxTabs] = {};
     int m_tabId[kMaxTabs] = {};

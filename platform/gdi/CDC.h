@@ -14,6 +14,7 @@
 
 #include "platform/base/CString.h"
 #include "platform/base/Geometry.h"
+#include "platform/base/SysColors.h"
 #include "platform/gdi/CBitmap.h"
 #include "platform/gdi/CBrush.h"
 #include "platform/gdi/CFont.h"
@@ -63,6 +64,7 @@ public:
     CBitmap* SelectObject(CBitmap* bitmap);
     int SelectObject(CRgn* region);
     HGDIOBJ SelectObject(HGDIOBJ object);
+    CGdiObject* SelectObject(CGdiObject* object);
     CGdiObject* SelectStockObject(int index);
     CPalette* SelectPalette(CPalette* palette, BOOL forceBackground);
     UINT RealizePalette();

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/gdi/CDC.h"
-#include "platform/gdi/CairoPtr.h"
+#include "platform/gdi/CairoPtrAccess.h"
 #include "platform/gdi/GdiObjects.h"
 
 namespace platform::gdi {

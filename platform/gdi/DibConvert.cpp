@@ -160,7 +160,7 @@ SurfacePtr SurfaceFromDib(const BITMAPINFO* info, const void* bits, size_t image
     return out;
 }
 
-int DibFromSurface(cairo_surface_t* surface, bool mono, UINT start, UINT lines, void* bits, BITMAPINFO* info)
+int DibFromSurface(cairo_surface_t* surface, UINT start, UINT lines, void* bits, BITMAPINFO* info)
 {
     BITMAPINFOHEADER& h = info->bmiHeader;
     int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
@@ -189,7 +189,6 @@ int DibFromSurface(cairo_surface_t* surface, bool mono, UINT start, UINT lines, 
         RGBQUAD white{255, 255, 255, 0};
         memcpy(reinterpret_cast<uint8_t*>(info->bmiColors) + sizeof(RGBQUAD), &white, sizeof white);
     }
-    (void)mono;
     return static_cast<int>(count);
 }
 

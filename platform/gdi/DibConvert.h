@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "platform/gdi/CairoPtr.h"
+#include "platform/gdi/CairoPtrAccess.h"
 #include "platform/gdi/GdiTypes.h"
 
 namespace platform::gdi {
@@ -17,7 +17,7 @@ size_t DibStride(int width, int bitCount);
 SurfacePtr SurfaceFromDib(const BITMAPINFO* info, const void* bits, size_t imageBytes);
 // Writes rows [start, start + lines) counted from the bottom of the surface into
 // bits in info's format (1, 24 or 32 bits per pixel); returns the rows written.
-int DibFromSurface(cairo_surface_t* surface, bool mono, UINT start, UINT lines, void* bits, BITMAPINFO* info);
+int DibFromSurface(cairo_surface_t* surface, UINT start, UINT lines, void* bits, BITMAPINFO* info);
 // Decodes PNG or BMP file bytes into an RGB24 surface (transparent pixels over
 // white); null when the data is neither.
 SurfacePtr DecodeImage(const unsigned char* data, size_t size);

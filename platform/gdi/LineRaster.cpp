@@ -44,7 +44,8 @@ void RasterizeLine(POINT from, POINT to, int penStyle, int& phase, std::vector<P
         return;
     bool solid = penStyle == PS_SOLID || penStyle == PS_INSIDEFRAME;
     if (solid && (dx == 0 || dy == 0)) {
-        int left = x < to.x ? x : to.x + 1, top = y < to.y ? y : to.y + 1;
+        int left = dx == 0 || x < to.x ? x : to.x + 1;
+        int top = dy == 0 || y < to.y ? y : to.y + 1;
         out.push_back({left, top, dx == 0 ? 1 : dx, dy == 0 ? 1 : dy});
         return;
     }

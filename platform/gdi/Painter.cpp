@@ -46,6 +46,8 @@ COLORREF CopyColor(uint8_t code, COLORREF color)
 
 } // namespace
 
+bool Rop3OfMixIsCopy(const CDC::State* st) { return st->attrs.rop2 == R2_COPYPEN; }
+
 RegionPtr RegionOfRuns(const std::vector<PixelRun>& runs)
 {
     RegionPtr r(cairo_region_create());
@@ -69,6 +71,13 @@ void PaintRegion(CDC::State* st, const cairo_region_t* logical, COLORREF color, 
     cairo_t* cr = st->Cairo();
     if (!cr || code == 0xAA)
         return;
+    if (code == kDstInvert && !IsImage(st->surface.get())) {
+        // Difference with white inverts on surfaces without pixel access.
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_set_operator(cr, CAIRO_OPERATOR_DIFFERENCE);
+        FillCairo(cr, logical);
+        return;
+    }
     if (IsCopyLike(code) || !IsImage(st->surface.get())) {
         SetColor(cr, CopyColor(code, color));
         FillCairo(cr, logical);
@@ -76,6 +85,23 @@ void PaintRegion(CDC::State* st, const cairo_region_t* logical, COLORREF color, 
     }
     RegionPtr target = ToSurface(st, logical);
     MixRegion(st->surface.get(), target.get(), code, PixelOf(color));
+}
+
+void PaintRect(CDC::State* st, const RECT& rect, COLORREF color, uint8_t code)
+{
+    if (rect.right <= rect.left || rect.bottom <= rect.top)
+        return;
+    cairo_t* cr = st->Cairo();
+    if (cr && IsCopyLike(code)) {
+        SetColor(cr, CopyColor(code, color));
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_rectangle(cr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+        cairo_fill(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        return;
+    }
+    RegionPtr region = RectRegion(rect);
+    PaintRegion(st, region.get(), color, code);
 }
 
 void PaintRuns(CDC::State* st, const std::vector<PixelRun>& runs, COLORREF color, uint8_t code)

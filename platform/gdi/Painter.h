@@ -15,6 +15,7 @@ constexpr uint8_t kDstInvert = 0x55;
 
 // Fills logical pixels with a solid colour under raster code (kPatCopy = plain fill).
 void PaintRegion(CDC::State* st, const cairo_region_t* logical, COLORREF color, uint8_t code);
+void PaintRect(CDC::State* st, const RECT& rect, COLORREF color, uint8_t code);
 void PaintRuns(CDC::State* st, const std::vector<PixelRun>& runs, COLORREF color, uint8_t code);
 // Fills with a brush (solid or pattern); a hollow brush paints nothing.
 void PaintWithBrush(CDC::State* st, const cairo_region_t* logical, const BrushObj* brush, uint8_t code);
@@ -26,4 +27,9 @@ bool SetBrushSource(CDC::State* st, cairo_t* cr, const BrushObj* brush);
 RegionPtr RegionOfRuns(const std::vector<PixelRun>& runs);
 RegionPtr RectRegion(const RECT& r);
 
+} // namespace platform::gdi
+
+namespace platform::gdi {
+// True when the context's foreground mix is a plain copy of the pen.
+bool Rop3OfMixIsCopy(const CDC::State* st);
 } // namespace platform::gdi

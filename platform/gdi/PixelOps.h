@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/gdi/CairoPtr.h"
+#include "platform/gdi/CairoPtrAccess.h"
 #include "platform/gdi/GdiTypes.h"
 
 namespace platform::gdi {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/gdi/CairoPtr.h"
+#include "platform/gdi/CairoPtrAccess.h"
 #include "platform/gdi/GdiTypes.h"
 
 namespace platform::gdi {

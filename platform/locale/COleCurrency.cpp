@@ -41,7 +41,8 @@ CString COleCurrency::Format(DWORD flags, LCID locale) const
     const platform::LocaleSettings* settings = platform::SettingsFor(locale);
     if (m_status != valid || !settings)
         return CString("Invalid currency");
-    const uint64_t magnitude = m_cur.int64 < 0 ? 0 - static_cast<uint64_t>(m_cur.int64) : static_cast<uint64_t>(m_cur.int64);
+    const uint64_t raw = static_cast<uint64_t>(m_cur.int64);
+    const uint64_t magnitude = m_cur.int64 < 0 ? 0 - raw : raw;
     std::string text = platform::FormatC("%s%" PRIu64, m_cur.int64 < 0 ? "-" : "", magnitude / 10000);
     std::string fraction = platform::FormatC("%04" PRIu64, magnitude % 10000);
     while (!fraction.empty() && fraction.back() == '0')

@@ -1,7 +1,10 @@
 #include "platform/locale/DateTextParser.h"
 
+#include <glib.h>
+
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,15 +30,35 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c >= 0x80; }
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool SameWord(const std::string& a, const std::string& b)
+bool SameAscii(const std::string& a, const std::string& b)
 {
-    if (a.empty() || a.size() != b.size())
+    if (a.size() != b.size())
         return false;
     for (size_t i = 0; i < a.size(); ++i) {
         if (Lower(a[i]) != Lower(b[i]))
             return false;
     }
     return true;
+}
+
+// Case-insensitive for every script when both words are valid UTF-8. A name the
+// locale writes with a final '.' ("janv.") matches without it: the tokenizer
+// reads the '.' as a separator.
+bool SameWord(const std::string& a, std::string b)
+{
+    if (!b.empty() && b.back() == '.')
+        b.pop_back();
+    if (a.empty() || b.empty())
+        return false;
+    if (SameAscii(a, b))
+        return true;
+    if (!g_utf8_validate(a.data(), static_cast<gssize>(a.size()), nullptr) ||
+        !g_utf8_validate(b.data(), static_cast<gssize>(b.size()), nullptr))
+        return false;
+    using Folded = std::unique_ptr<gchar, decltype(&g_free)>;
+    const Folded fa(g_utf8_casefold(a.data(), static_cast<gssize>(a.size())), &g_free);
+    const Folded fb(g_utf8_casefold(b.data(), static_cast<gssize>(b.size())), &g_free);
+    return fa && fb && std::strcmp(fa.get(), fb.get()) == 0;
 }
 
 // The literal pieces of the short date pattern ("." in "%d.%m.%Y") separate fields

@@ -37,11 +37,10 @@ private:
 // Text of a locale in a legacy encoding is converted to UTF-8.
 class ToUtf8 {
 public:
-    explicit ToUtf8(locale_t loc)
+    explicit ToUtf8(const std::string& codeset)
     {
-        const char* codeset = nl_langinfo_l(CODESET, loc);
-        if (codeset && std::strcmp(codeset, "UTF-8") != 0 && std::strcmp(codeset, "ANSI_X3.4-1968") != 0)
-            m_cd = iconv_open("UTF-8", codeset);
+        if (!codeset.empty() && codeset != "UTF-8" && codeset != "ANSI_X3.4-1968")
+            m_cd = iconv_open("UTF-8", codeset.c_str());
     }
     ~ToUtf8()
     {
@@ -74,6 +73,18 @@ private:
     iconv_t m_cd = reinterpret_cast<iconv_t>(-1);
 };
 
+// The character set that a category's text is written in: the one of that
+// category's locale, whatever the object's own character type category says.
+std::string CodesetOf(locale_t loc, int category)
+{
+    const char* name = nl_langinfo_l(NL_LOCALE_NAME(category), loc);
+    if (!name)
+        return std::string();
+    LocalePtr ctype(newlocale(LC_CTYPE_MASK, name, static_cast<locale_t>(nullptr)));
+    const char* codeset = ctype ? nl_langinfo_l(CODESET, ctype.get()) : nullptr;
+    return codeset ? std::string(codeset) : std::string();
+}
+
 // glibc grouping bytes ({3, 3}, {3, 2}, {3, CHAR_MAX}) to the number-format value.
 UINT GroupingValue(const char* groups)
 {
@@ -85,8 +96,8 @@ UINT GroupingValue(const char* groups)
             return count == 0 ? 0 : value * 10;  // grouping stops here
         value = value * 10 + static_cast<UINT>(size);
     }
-    // The last group repeats: a trailing repeat of the same size adds nothing.
-    if (count >= 2 && value % 10 == (value / 10) % 10)
+    // The last group repeats anyway: trailing repeats of the same size add nothing.
+    while (value >= 10 && value % 10 == (value / 10) % 10)
         value /= 10;
     return value;
 }
@@ -126,20 +137,16 @@ std::string FourDigitYear(std::string format)
     return format;
 }
 
-// The first literal character between the first two fields of the pattern.
+// The literal text between the first two fields of the pattern ("." in "%d.%m.%Y").
 std::string SeparatorOf(const std::string& format)
 {
-    bool seenField = false;
-    for (size_t i = 0; i < format.size(); ++i) {
-        if (format[i] == '%') {
-            seenField = true;
-            ++i;
-            continue;
-        }
-        if (seenField)
-            return std::string(1, format[i]);
-    }
-    return "/";
+    const size_t first = format.find('%');
+    if (first == std::string::npos || first + 2 > format.size())
+        return "/";
+    const size_t second = format.find('%', first + 2);
+    const std::string between = format.substr(first + 2, second == std::string::npos ? std::string::npos
+                                                                                       : second - first - 2);
+    return between.empty() ? std::string("/") : between;
 }
 
 void ReadNumeric(LocaleSettings& s, const lconv* lc, const ToUtf8& utf8)
@@ -219,14 +226,13 @@ bool ReadLocaleSettings(const char* name, LocaleSettings* out)
     if (!loc)
         return false;
     LocaleSettings s = CLocaleSettings();
-    const ToUtf8 utf8(loc.get());
     {
         ScopedUseLocale use(loc.get());
         const lconv* lc = localeconv();
-        ReadNumeric(s, lc, utf8);
-        ReadMonetary(s, lc, utf8);
+        ReadNumeric(s, lc, ToUtf8(CodesetOf(loc.get(), LC_NUMERIC)));
+        ReadMonetary(s, lc, ToUtf8(CodesetOf(loc.get(), LC_MONETARY)));
     }
-    ReadTime(s, loc.get(), utf8);
+    ReadTime(s, loc.get(), ToUtf8(CodesetOf(loc.get(), LC_TIME)));
     *out = std::move(s);
     return true;
 }

@@ -2,7 +2,10 @@
 // reporting to the control, the control's sort order reaching the data source.
 #include <gtest/gtest.h>
 
+#include "platform/base/SysColors.h"
+#include "platform/base/SysMetrics.h"
 #include "support/ControlSheet.h"
+#include "support/MemCells.h"
 
 namespace {
 
@@ -165,6 +168,29 @@ TEST(VekCellTypeOverlap, OnlyPlainLeftAlignedCellsOverflow)
     CVekCell left;
     left.SetAlignment(ALIGN_LEFT);
     EXPECT_FALSE(type.CanOverlap(&left));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(VekCtrlSearch, TheSheetsDataSourceSearchesTheControlsExtent)
+{
+    CVekCtrl ctrl;
+    GiveSheetShape(ctrl, 2, 3);
+    CVekMem* mem = ctrl.m_GI->m_memDataSource;
+    PutText(*mem, 0, 5, "beyond the rows");
+    PutText(*mem, 3, 1, "beyond the columns");
+    ctrl.QuickSetText(1, 2, "inside");
+
+    CString text("beyond");
+    int col = 0;
+    long row = 0;
+    EXPECT_EQ(mem->FindFirst(&text, &col, &row, 1 | 8), 1) << "only the sheet's rows and columns are searched";
+    text = "inside";
+    EXPECT_EQ(mem->FindFirst(&text, &col, &row, 8), 0);
+    EXPECT_EQ(col, 1);
+    EXPECT_EQ(row, 2);
 }
 
 }  // namespace

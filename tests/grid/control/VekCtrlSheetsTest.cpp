@@ -2,6 +2,8 @@
 // source registry and the defaults every sheet starts with.
 #include <gtest/gtest.h>
 
+#include "platform/base/SysColors.h"
+#include "platform/base/SysMetrics.h"
 #include "support/ControlSheet.h"
 
 namespace {

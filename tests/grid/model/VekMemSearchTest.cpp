@@ -6,33 +6,9 @@
 
 #include "grid/model/VekCell.h"
 #include "grid/model/VekMem.h"
+#include "support/MemCells.h"
 
 namespace {
-
-void Put(CVekMem& mem, int col, long row, const char* text)
-{
-    CVekCell cell;
-    cell.SetText(text);
-    mem.SetCell(col, row, &cell);
-}
-
-std::string Read(CVekMem& mem, int col, long row)
-{
-    CVekCell cell;
-    cell.SetPropertyFlags(0);
-    if (mem.GetCell(col, row, &cell) != 0)
-        return "-";
-    const char* text = cell.GetText();
-    return text ? text : "";
-}
-
-std::string Column(CVekMem& mem, int col, long first, long last)
-{
-    std::string out;
-    for (long row = first; row <= last; ++row)
-        out += (row > first ? " " : "") + Read(mem, col, row);
-    return out;
-}
 
 constexpr int kPartial = 1, kNoCase = 2, kBack = 4, kAllCols = 8;
 
@@ -42,16 +18,16 @@ class VekMemFind : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Put(mem, 0, 0, "apple");
-        Put(mem, 1, 0, "Banana");
-        Put(mem, 2, 0, "cherry");
-        Put(mem, 0, 1, "");
-        Put(mem, 2, 1, "apple pie");
-        Put(mem, 0, 2, "APPLE");
-        Put(mem, 1, 2, "banana");
-        Put(mem, 0, 4, "grape");
-        Put(mem, 1, 4, "apple");
-        Put(mem, 2, 4, "");
+        PutText(mem, 0, 0, "apple");
+        PutText(mem, 1, 0, "Banana");
+        PutText(mem, 2, 0, "cherry");
+        PutText(mem, 0, 1, "");
+        PutText(mem, 2, 1, "apple pie");
+        PutText(mem, 0, 2, "APPLE");
+        PutText(mem, 1, 2, "banana");
+        PutText(mem, 0, 4, "grape");
+        PutText(mem, 1, 4, "apple");
+        PutText(mem, 2, 4, "");
     }
     CVekMem mem;
 };
@@ -114,31 +90,31 @@ TEST(VekMemSort, EqualKeysKeepTheirOrder)
     CVekMem mem;
     const char* keys[] = {"b", "a", "b", "a", "c", "a"};
     for (long row = 0; row < 6; ++row) {
-        Put(mem, 0, row, keys[row]);
-        Put(mem, 1, row, std::to_string(row).c_str());
+        PutText(mem, 0, row, keys[row]);
+        PutText(mem, 1, row, std::to_string(row).c_str());
     }
     ASSERT_EQ(mem.SortBy(0, 0), 0);
-    EXPECT_EQ(Column(mem, 0, 0, 5), "a a a b b c");
-    EXPECT_EQ(Column(mem, 1, 0, 5), "1 3 5 0 2 4");
+    EXPECT_EQ(ReadColumn(mem, 0, 0, 5), "a a a b b c");
+    EXPECT_EQ(ReadColumn(mem, 1, 0, 5), "1 3 5 0 2 4");
 
     ASSERT_EQ(mem.SortBy(0, 2), 0);  // descending; equal keys still in their order
-    EXPECT_EQ(Column(mem, 1, 0, 5), "4 0 2 1 3 5");
+    EXPECT_EQ(ReadColumn(mem, 1, 0, 5), "4 0 2 1 3 5");
 }
 
 TEST(VekMemSort, MissingRecordsGoLastAscendingAndFirstDescending)
 {
     CVekMem mem;
-    Put(mem, 0, 0, "b");
-    Put(mem, 1, 1, "no key");  // row 1 has no record in column 0
-    Put(mem, 0, 2, "a");
-    Put(mem, 1, 3, "");
-    Put(mem, 0, 3, "");        // a record without text
+    PutText(mem, 0, 0, "b");
+    PutText(mem, 1, 1, "no key");  // row 1 has no record in column 0
+    PutText(mem, 0, 2, "a");
+    PutText(mem, 1, 3, "");
+    PutText(mem, 0, 3, "");        // a record without text
     ASSERT_EQ(mem.SortBy(0, 0), 0);
-    EXPECT_EQ(Column(mem, 0, 0, 3), "a b - ");
-    EXPECT_EQ(Read(mem, 1, 2), "no key");
+    EXPECT_EQ(ReadColumn(mem, 0, 0, 3), "a b - ");
+    EXPECT_EQ(ReadText(mem, 1, 2), "no key");
 
     ASSERT_EQ(mem.SortBy(0, 2), 0);
-    EXPECT_EQ(Column(mem, 0, 0, 3), "-  b a");
+    EXPECT_EQ(ReadColumn(mem, 0, 0, 3), "-  b a");
 }
 
 TEST(VekMemSort, NumbersByValueAndTiesByTheNextColumn)
@@ -150,28 +126,28 @@ TEST(VekMemSort, NumbersByValueAndTiesByTheNextColumn)
         CVekCell cell;
         cell.SetNumber(values[row]);
         mem.SetCell(0, row, &cell);
-        Put(mem, 1, row, second[row]);
+        PutText(mem, 1, row, second[row]);
     }
     int cols[] = {0, 1};
     ASSERT_EQ(mem.SortBy(cols, 2, 0), 0);
-    EXPECT_EQ(Column(mem, 1, 0, 3), "w z x y");
+    EXPECT_EQ(ReadColumn(mem, 1, 0, 3), "w z x y");
     ASSERT_EQ(mem.SortBy(cols, 2, 2), 0);
-    EXPECT_EQ(Column(mem, 1, 0, 3), "y x z w");
+    EXPECT_EQ(ReadColumn(mem, 1, 0, 3), "y x z w");
 }
 
 TEST(VekMemSort, HeadingRowsStayAndBadArgumentsFail)
 {
     CVekMem mem;
     EXPECT_EQ(mem.SortBy(0, 0), 1) << "empty source";
-    Put(mem, 0, -1, "title");
-    Put(mem, 0, 0, "z");
-    Put(mem, 0, 1, "y");
+    PutText(mem, 0, -1, "title");
+    PutText(mem, 0, 0, "z");
+    PutText(mem, 0, 1, "y");
     ASSERT_EQ(mem.SortBy(0, 0), 0);
-    EXPECT_EQ(Column(mem, 0, -1, 1), "title y z");
+    EXPECT_EQ(ReadColumn(mem, 0, -1, 1), "title y z");
     EXPECT_EQ(mem.SortBy(nullptr, 1, 0), 1);
-    Put(mem, 0, 2, "a");
+    PutText(mem, 0, 2, "a");
     EXPECT_EQ(mem.InsertRow(0), 0) << "the links and the index agree after a sort";
-    EXPECT_EQ(Column(mem, 0, -1, 3), "title - y z a");
+    EXPECT_EQ(ReadColumn(mem, 0, -1, 3), "title - y z a");
 }
 
 }  // namespace

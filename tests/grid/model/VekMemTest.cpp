@@ -7,53 +7,20 @@
 
 #include "grid/model/VekCell.h"
 #include "grid/model/VekMem.h"
+#include "support/MemCells.h"
 
 namespace {
-
-void Put(CVekMem& mem, int col, long row, const char* text)
-{
-    CVekCell cell;
-    cell.SetText(text);
-    ASSERT_EQ(mem.SetCell(col, row, &cell), 0);
-}
-
-void PutNumber(CVekMem& mem, int col, long row, double value)
-{
-    CVekCell cell;
-    cell.SetNumber(value);
-    ASSERT_EQ(mem.SetCell(col, row, &cell), 0);
-}
-
-// The stored text, "-" when nothing is stored, "" when a record without text is.
-std::string Read(CVekMem& mem, int col, long row)
-{
-    CVekCell cell;
-    cell.SetPropertyFlags(0);
-    if (mem.GetCell(col, row, &cell) != 0)
-        return "-";
-    const char* text = cell.GetText();
-    return text ? text : "";
-}
-
-// Column col of rows first … last, joined with spaces.
-std::string Column(CVekMem& mem, int col, long first, long last)
-{
-    std::string out;
-    for (long row = first; row <= last; ++row)
-        out += (row > first ? " " : "") + Read(mem, col, row);
-    return out;
-}
 
 TEST(VekMemStorage, SetCellOnEmptySourceCreatesRowsAndColumnsUpToTheCell)
 {
     CVekMem mem;
-    Put(mem, 5, 3, "x");
+    PutText(mem, 5, 3, "x");
     EXPECT_EQ(mem.GetNumRows(), 3);
-    EXPECT_EQ(Read(mem, 5, 3), "x");
-    EXPECT_EQ(Read(mem, 5, 2), "-") << "row 2 has no column nodes";
-    EXPECT_EQ(Read(mem, 4, 3), "-") << "column 4 of row 3 has a node but no record";
-    EXPECT_EQ(Read(mem, 6, 3), "-");
-    EXPECT_EQ(Read(mem, 5, 4), "-");
+    EXPECT_EQ(ReadText(mem, 5, 3), "x");
+    EXPECT_EQ(ReadText(mem, 5, 2), "-") << "row 2 has no column nodes";
+    EXPECT_EQ(ReadText(mem, 4, 3), "-") << "column 4 of row 3 has a node but no record";
+    EXPECT_EQ(ReadText(mem, 6, 3), "-");
+    EXPECT_EQ(ReadText(mem, 5, 4), "-");
 }
 
 TEST(VekMemStorage, SetCellStoresExactlyTheGivenRecord)
@@ -79,17 +46,17 @@ TEST(VekMemStorage, HeadingColumnsAndRowsKeepTheirPlace)
 {
     CVekMem mem;
     for (int col = 0; col < 10; ++col)
-        Put(mem, col, 2, std::to_string(col).c_str());
-    Put(mem, -1, 2, "side");
-    Put(mem, 3, -1, "top");
-    Put(mem, -2, 0, "far");
+        PutText(mem, col, 2, std::to_string(col).c_str());
+    PutText(mem, -1, 2, "side");
+    PutText(mem, 3, -1, "top");
+    PutText(mem, -2, 0, "far");
 
-    EXPECT_EQ(Read(mem, -1, 2), "side");
+    EXPECT_EQ(ReadText(mem, -1, 2), "side");
     for (int col = 0; col < 10; ++col)
-        EXPECT_EQ(Read(mem, col, 2), std::to_string(col)) << "column " << col;
-    EXPECT_EQ(Read(mem, 3, -1), "top");
-    EXPECT_EQ(Read(mem, -2, 0), "far");
-    EXPECT_EQ(Read(mem, 3, 0), "-");
+        EXPECT_EQ(ReadText(mem, col, 2), std::to_string(col)) << "column " << col;
+    EXPECT_EQ(ReadText(mem, 3, -1), "top");
+    EXPECT_EQ(ReadText(mem, -2, 0), "far");
+    EXPECT_EQ(ReadText(mem, 3, 0), "-");
     EXPECT_EQ(mem.GetNumRows(), 2) << "heading rows do not count";
 }
 
@@ -98,18 +65,18 @@ TEST(VekMemStorage, GetNumRowsIsTheLastRowIndex)
     CVekMem mem;
     EXPECT_EQ(mem.GetNumRows(), 0);
     for (long row = 0; row < 10; ++row)
-        Put(mem, 0, row, "r");
+        PutText(mem, 0, row, "r");
     EXPECT_EQ(mem.GetNumRows(), 9);
 }
 
 TEST(VekMemStorage, DeleteCellEmptiesOnlyThatCell)
 {
     CVekMem mem;
-    Put(mem, 0, 0, "a");
-    Put(mem, 1, 0, "b");
+    PutText(mem, 0, 0, "a");
+    PutText(mem, 1, 0, "b");
     EXPECT_EQ(mem.DeleteCell(0, 0), 0);
-    EXPECT_EQ(Read(mem, 0, 0), "-");
-    EXPECT_EQ(Read(mem, 1, 0), "b");
+    EXPECT_EQ(ReadText(mem, 0, 0), "-");
+    EXPECT_EQ(ReadText(mem, 1, 0), "b");
     EXPECT_EQ(mem.DeleteCell(0, 0), 0) << "the node stays, now empty";
     EXPECT_EQ(mem.DeleteCell(7, 0), 1);
     EXPECT_EQ(mem.DeleteCell(0, 5), 1);
@@ -118,12 +85,12 @@ TEST(VekMemStorage, DeleteCellEmptiesOnlyThatCell)
 TEST(VekMemStorage, EmptyForgetsEverything)
 {
     CVekMem mem;
-    Put(mem, 2, 2, "a");
+    PutText(mem, 2, 2, "a");
     EXPECT_EQ(mem.Empty(), 0);
-    EXPECT_EQ(Read(mem, 2, 2), "-");
+    EXPECT_EQ(ReadText(mem, 2, 2), "-");
     EXPECT_EQ(mem.GetNumRows(), 0);
-    Put(mem, 0, 1, "again");
-    EXPECT_EQ(Read(mem, 0, 1), "again");
+    PutText(mem, 0, 1, "again");
+    EXPECT_EQ(ReadText(mem, 0, 1), "again");
 }
 
 TEST(VekMemStorage, NullRecordsAreRefused)
@@ -141,7 +108,7 @@ protected:
     void SetUp() override
     {
         for (long row = 0; row < 4; ++row)
-            Put(mem, 0, row, std::string(1, static_cast<char>('a' + row)).c_str());
+            PutText(mem, 0, row, std::string(1, static_cast<char>('a' + row)).c_str());
     }
     CVekMem mem;
 };
@@ -149,9 +116,9 @@ protected:
 TEST_F(VekMemRows, InsertRowShiftsTheRowsBelow)
 {
     EXPECT_EQ(mem.InsertRow(1), 0);
-    EXPECT_EQ(Column(mem, 0, 0, 4), "a - b c d");
+    EXPECT_EQ(ReadColumn(mem, 0, 0, 4), "a - b c d");
     EXPECT_EQ(mem.InsertRow(0), 0);
-    EXPECT_EQ(Column(mem, 0, 0, 5), "- a - b c d");
+    EXPECT_EQ(ReadColumn(mem, 0, 0, 5), "- a - b c d");
     EXPECT_EQ(mem.GetNumRows(), 5);
 }
 
@@ -159,28 +126,28 @@ TEST_F(VekMemRows, InsertRowOnlyWhereARowExists)
 {
     EXPECT_EQ(mem.InsertRow(4), 1);
     EXPECT_EQ(mem.InsertRow(-1), 1);
-    EXPECT_EQ(Column(mem, 0, 0, 3), "a b c d");
+    EXPECT_EQ(ReadColumn(mem, 0, 0, 3), "a b c d");
 }
 
 TEST_F(VekMemRows, DeleteRowBeyondTheEndChangesNothing)
 {
     EXPECT_EQ(mem.DeleteRow(10), 0);
     EXPECT_EQ(mem.DeleteRow(4), 0);
-    EXPECT_EQ(Column(mem, 0, 0, 3), "a b c d");
+    EXPECT_EQ(ReadColumn(mem, 0, 0, 3), "a b c d");
     EXPECT_EQ(mem.GetNumRows(), 3);
 }
 
 TEST_F(VekMemRows, DeleteRowShiftsTheRowsBelowUp)
 {
     EXPECT_EQ(mem.DeleteRow(1), 0);
-    EXPECT_EQ(Column(mem, 0, 0, 3), "a c d -");
+    EXPECT_EQ(ReadColumn(mem, 0, 0, 3), "a c d -");
     EXPECT_EQ(mem.DeleteRow(2), 0);  // the last row
-    EXPECT_EQ(Column(mem, 0, 0, 2), "a c -");
+    EXPECT_EQ(ReadColumn(mem, 0, 0, 2), "a c -");
     EXPECT_EQ(mem.DeleteRow(0), 0);
     EXPECT_EQ(mem.DeleteRow(0), 0);
     EXPECT_EQ(mem.GetNumRows(), 0);
-    Put(mem, 0, 0, "z");
-    EXPECT_EQ(Read(mem, 0, 0), "z");
+    PutText(mem, 0, 0, "z");
+    EXPECT_EQ(ReadText(mem, 0, 0), "z");
 }
 
 // ---------------------------------------------------------------------------
@@ -188,13 +155,13 @@ TEST_F(VekMemRows, DeleteRowShiftsTheRowsBelowUp)
 TEST(VekMemCols, DeleteColOnARowsLastNodeEmptiesTheCellAndKeepsTheNode)
 {
     CVekMem mem;
-    Put(mem, 0, 0, "a");
-    Put(mem, 1, 0, "b");
-    Put(mem, 0, 1, "only");
+    PutText(mem, 0, 0, "a");
+    PutText(mem, 1, 0, "b");
+    PutText(mem, 0, 1, "only");
     EXPECT_EQ(mem.DeleteCol(1), 0);
-    EXPECT_EQ(Read(mem, 0, 0), "a");
-    EXPECT_EQ(Read(mem, 1, 0), "-");
-    EXPECT_EQ(Read(mem, 0, 1), "only") << "a row without column 1 is untouched";
+    EXPECT_EQ(ReadText(mem, 0, 0), "a");
+    EXPECT_EQ(ReadText(mem, 1, 0), "-");
+    EXPECT_EQ(ReadText(mem, 0, 1), "only") << "a row without column 1 is untouched";
     EXPECT_EQ(mem.DeleteCell(1, 0), 0) << "the node of column 1 is still there";
 }
 
@@ -203,20 +170,20 @@ TEST(VekMemCols, DeleteAndInsertColShiftEveryRow)
     CVekMem mem;
     for (long row = 0; row < 2; ++row)
         for (int col = -1; col < 4; ++col)
-            Put(mem, col, row, (std::to_string(col) + ":" + std::to_string(row)).c_str());
+            PutText(mem, col, row, (std::to_string(col) + ":" + std::to_string(row)).c_str());
 
     EXPECT_EQ(mem.DeleteCol(1), 0);
-    EXPECT_EQ(Read(mem, -1, 0), "-1:0");
-    EXPECT_EQ(Read(mem, 0, 0), "0:0");
-    EXPECT_EQ(Read(mem, 1, 1), "2:1");
-    EXPECT_EQ(Read(mem, 2, 1), "3:1");
-    EXPECT_EQ(Read(mem, 3, 1), "-");
+    EXPECT_EQ(ReadText(mem, -1, 0), "-1:0");
+    EXPECT_EQ(ReadText(mem, 0, 0), "0:0");
+    EXPECT_EQ(ReadText(mem, 1, 1), "2:1");
+    EXPECT_EQ(ReadText(mem, 2, 1), "3:1");
+    EXPECT_EQ(ReadText(mem, 3, 1), "-");
 
     EXPECT_EQ(mem.InsertCol(0), 0);
-    EXPECT_EQ(Read(mem, -1, 1), "-1:1") << "the heading column stays";
-    EXPECT_EQ(Read(mem, 0, 1), "-");
-    EXPECT_EQ(Read(mem, 1, 1), "0:1");
-    EXPECT_EQ(Read(mem, 2, 0), "2:0");
+    EXPECT_EQ(ReadText(mem, -1, 1), "-1:1") << "the heading column stays";
+    EXPECT_EQ(ReadText(mem, 0, 1), "-");
+    EXPECT_EQ(ReadText(mem, 1, 1), "0:1");
+    EXPECT_EQ(ReadText(mem, 2, 0), "2:0");
 }
 
 TEST(VekMemCols, ColumnEditsOnAnEmptySourceFail)
@@ -231,8 +198,8 @@ TEST(VekMemCols, ColumnEditsOnAnEmptySourceFail)
 TEST(VekMemOverflow, GetPrevNonBlankColFindsTheNearestTextToTheLeft)
 {
     CVekMem mem;
-    Put(mem, 0, 0, "far");
-    Put(mem, 2, 0, "near");
+    PutText(mem, 0, 0, "far");
+    PutText(mem, 2, 0, "near");
     PutNumber(mem, 0, 1, 5);
     CVekCell blank;
     blank.SetBackColor(RGB(1, 1, 1));

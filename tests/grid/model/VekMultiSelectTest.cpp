@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/VirtualKeys.h"
 #include "support/ControlSheet.h"
+#include "support/HeadlessFixture.h"
 
 namespace {
 
@@ -214,6 +216,53 @@ TEST_F(VekMultiSelectTest, WithoutBlocksTheQueriesFail)
     sel->ClearAll();
     EXPECT_EQ(sel->GetNumberBlocks(), 0);
     EXPECT_EQ(sel->GetOrigCell(&c, &r), 1);
+}
+
+// Key moves ask the keyboard: Shift extends, Ctrl adds, neither starts over.
+class VekMultiSelectKeys : public HeadlessTest {
+protected:
+    void SetUp() override
+    {
+        GiveSheetShape(ctrl, 5, 10);
+        sel = ctrl.m_GI->m_multiSelect;
+    }
+    void Hold(UINT vk)
+    {
+        KeyDown(vk);
+        RunUntilIdle();
+    }
+    void Lift(UINT vk)
+    {
+        KeyUp(vk);
+        RunUntilIdle();
+    }
+    RecordingCtrl ctrl;
+    CVekMultiSelect* sel = nullptr;
+};
+
+TEST_F(VekMultiSelectKeys, ShiftExtendsCtrlAddsPlainStartsOver)
+{
+    CreateFrame(CRect(0, 0, 100, 100))->SetFocus();
+    sel->OnKeyMove(1, 1);
+    Hold(VK_SHIFT);
+    sel->OnKeyMove(3, 4);
+    Lift(VK_SHIFT);
+    int l, r;
+    long t, b;
+    ASSERT_EQ(sel->GetCurrentBlock(&l, &t, &r, &b), 0);
+    EXPECT_EQ((std::vector<long>{l, t, r, b}), (std::vector<long>{1, 1, 3, 4}));
+    EXPECT_EQ(sel->GetNumberBlocks(), 1);
+
+    Hold(VK_CONTROL);
+    sel->OnKeyMove(0, 8);
+    Lift(VK_CONTROL);
+    EXPECT_EQ(sel->GetNumberBlocks(), 2);
+    EXPECT_TRUE(sel->IsSelected(2, 2, nullptr));
+
+    sel->OnKeyMove(4, 9);
+    EXPECT_EQ(sel->GetNumberBlocks(), 1);
+    EXPECT_FALSE(sel->IsSelected(2, 2, nullptr));
+    EXPECT_TRUE(sel->IsSelected(4, 9, nullptr));
 }
 
 }  // namespace

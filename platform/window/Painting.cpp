@@ -1,0 +1,223 @@
+#include "platform/window/Painting.h"
+
+#include <cairo.h>
+
+#include "platform/base/Messages.h"
+#include "platform/host/Host.h"
+#include "platform/window/Dispatch.h"
+#include "platform/window/MessageQueue.h"
+#include "platform/window/WindowDC.h"
+#include "platform/window/WindowStyles.h"
+#include "platform/window/WindowTree.h"
+
+namespace platform::win {
+
+namespace {
+
+CRect RectAt(CPoint origin, CSize size) { return CRect(origin, size); }
+
+bool HasFrame(const Window* w) { return w->client != CRect(0, 0, w->rect.Width(), w->rect.Height()); }
+
+// Child c's client origin in its parent's client coordinates.
+CPoint ChildClientOrigin(const Window* c) { return CPoint(c->rect.left + c->client.left, c->rect.top + c->client.top); }
+
+} // namespace
+
+Region VisibleRegion(const Window* w, bool clientOnly)
+{
+    if (!w || w->isDesktop || !IsVisibleChain(w) || !TopLevelOf(const_cast<Window*>(w)))
+        return Region();
+    Region vis(clientOnly ? RectAt(ClientOriginInSurface(w), w->client.Size())
+                          : RectAt(WindowOriginInSurface(w), w->rect.Size()));
+    for (const Window* c = w; !c->IsTopLevel(); c = c->parent) {
+        const Window* p = c->parent;
+        vis.Intersect(RectAt(ClientOriginInSurface(p), p->client.Size()));
+        if (!(c->style & WS_CLIPSIBLINGS))
+            continue;
+        for (const Window* s : p->children) {
+            if (s == c)
+                break;
+            if (s->style & WS_VISIBLE)
+                vis.Subtract(RectAt(WindowOriginInSurface(s), s->rect.Size()));
+        }
+    }
+    if (w->style & WS_CLIPCHILDREN) {
+        for (const Window* ch : w->children) {
+            if (ch->style & WS_VISIBLE)
+                vis.Subtract(RectAt(WindowOriginInSurface(ch), ch->rect.Size()));
+        }
+    }
+    return vis;
+}
+
+void EnsureSurface(Window* top)
+{
+    const int width = std::max(1, top->rect.Width());
+    const int height = std::max(1, top->rect.Height());
+    cairo_surface_t* old = top->surface.get();
+    if (old && cairo_image_surface_get_width(old) == width && cairo_image_surface_get_height(old) == height)
+        return;
+    SurfacePtr fresh(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
+    cairo_t* cr = cairo_create(fresh.get());
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    if (old) {
+        cairo_set_source_surface(cr, old, 0, 0);
+        cairo_paint(cr);
+    }
+    cairo_destroy(cr);
+    top->surface = std::move(fresh);
+}
+
+void InvalidateClient(Window* w, Region region, bool erase)
+{
+    if (!w || w->isDesktop || !IsVisibleChain(w))
+        return;
+    region.Intersect(ClientRectLocal(w));
+    if (region.IsEmpty())
+        return;
+    w->update.Add(region);
+    w->erase = w->erase || erase;
+    if (w->style & WS_CLIPCHILDREN)
+        return;
+    for (Window* c : w->children) {
+        Region part = region;
+        CPoint o = ChildClientOrigin(c);
+        part.Translate(-o.x, -o.y);
+        InvalidateClient(c, part, erase);
+    }
+}
+
+void InvalidateAll(Window* w, bool erase)
+{
+    if (!w || w->isDesktop || !IsVisibleChain(w))
+        return;
+    w->ncPaint = w->ncPaint || HasFrame(w);
+    w->update.Add(ClientRectLocal(w));
+    w->erase = w->erase || erase;
+    for (Window* c : w->children)
+        InvalidateAll(c, erase);
+}
+
+void InvalidateUncovered(Window* parent, const Region& region, const Window* except)
+{
+    if (!parent || parent->isDesktop)
+        return;
+    InvalidateClient(parent, region, true);
+    for (Window* c : parent->children) {
+        if (c == except || !(c->style & WS_VISIBLE))
+            continue;
+        Region part = region;
+        part.Intersect(c->rect);
+        if (part.IsEmpty())
+            continue;
+        c->ncPaint = c->ncPaint || HasFrame(c);
+        CPoint o = ChildClientOrigin(c);
+        part.Translate(-o.x, -o.y);
+        if (parent->style & WS_CLIPCHILDREN)
+            InvalidateClient(c, part, true);
+    }
+}
+
+void Validate(Window* w, const Region* region)
+{
+    if (!w)
+        return;
+    w->validatedInPaint = true;
+    if (region)
+        w->update.Subtract(*region);
+    else
+        w->update.Clear();
+    if (w->update.IsEmpty())
+        w->erase = false;
+}
+
+Window* FindWindowToPaint(HWND filter)
+{
+    Window* found = nullptr;
+    std::vector<HWND> frames;
+    WindowTree::Get().ForEach([&](Window* w) {
+        if (found || !IsVisibleChain(w) || !MatchesWindow(w->hwnd, filter))
+            return;
+        if (!w->update.IsEmpty())
+            found = w;
+        else if (w->ncPaint)
+            frames.push_back(w->hwnd);
+    });
+    for (HWND h : frames) {
+        if (Window* w = WindowTree::Get().Find(h); w && w->ncPaint) {
+            w->ncPaint = false;
+            Deliver(w, WM_NCPAINT, 1, 0);
+        }
+    }
+    return found;
+}
+
+LRESULT DeliverPaint(HWND hwnd)
+{
+    WindowTree& tree = WindowTree::Get();
+    Window* w = tree.Find(hwnd);
+    if (w && w->ncPaint) {
+        w->ncPaint = false;
+        Deliver(w, WM_NCPAINT, 1, 0);
+        w = tree.Find(hwnd);
+    }
+    if (!w || w->update.IsEmpty())
+        return 0;
+    Region asked = w->update;
+    w->validatedInPaint = false;
+    LRESULT result = Deliver(w, WM_PAINT, 0, 0);
+    w = tree.Find(hwnd);
+    if (w && !w->validatedInPaint) {
+        w->update.Subtract(asked);
+        if (w->update.IsEmpty())
+            w->erase = false;
+    }
+    return result;
+}
+
+void UpdateNow(HWND hwnd)
+{
+    WindowTree& tree = WindowTree::Get();
+    Window* w = tree.Find(hwnd);
+    if (!w || !IsVisibleChain(w))
+        return;
+    if (!w->update.IsEmpty() || w->ncPaint)
+        DeliverPaint(hwnd);
+    w = tree.Find(hwnd);
+    if (!w)
+        return;
+    std::vector<HWND> kids;
+    for (Window* c : w->children)
+        kids.push_back(c->hwnd);
+    for (HWND k : kids)
+        UpdateNow(k);
+}
+
+void EraseNow(Window* w)
+{
+    if (!w || !w->erase || w->update.IsEmpty())
+        return;
+    w->erase = false;
+    ScopedWindowDC dc(w, DCKind::Paint, &w->update);
+    Deliver(w, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc.Handle()), 0);
+}
+
+void MarkDirty(Window* w)
+{
+    if (Window* top = TopLevelOf(w))
+        top->dirty = true;
+}
+
+void PresentDirty()
+{
+    for (Window* top : WindowTree::Get().Desktop()->children) {
+        if (!top->dirty || !top->surface)
+            continue;
+        top->dirty = false;
+        cairo_surface_flush(top->surface.get());
+        GetHost().Present(top->hwnd, top->surface.get());
+    }
+}
+
+} // namespace platform::win
