@@ -5,6 +5,7 @@
 // types of the cells at the edges of the view that it scrolled.
 #include "grid/control/VekCtrl.h"
 #include "grid/control/VekTrackingPlacement.h"
+#include "platform/base/SysMetrics.h"
 
 namespace {
 constexpr int kMoveKey = 0;

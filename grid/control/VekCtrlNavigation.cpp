@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "grid/control/VekCtrl.h"
+#include "platform/base/VirtualKeys.h"
+#include "platform/window/MessageApi.h"
 
 namespace {
 bool KeyDown(UINT vk)
