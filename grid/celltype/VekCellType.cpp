@@ -10,6 +10,12 @@ CVekCellType::CVekCellType() = default;
 CVekCellType::~CVekCellType() = default;
 
 const char* CVekCellType::GetName() { return "Normal Cell Type (default)"; }
+
+const UUID* CVekCellType::GetUUID()
+{
+    static const UUID id{0x5a0e1c01, 0x7d21, 0x4c3b, {0x9e, 0x10, 0x2f, 0x61, 0x88, 0x03, 0xa4, 0x51}};
+    return &id;
+}
 int CVekCellType::GetEditArea(RECT*) { return 0; }
 int CVekCellType::ReservedOpA(long, long) { return -1; }
 int CVekCellType::ReservedOpB(long, long) { return -1; }
