@@ -11,7 +11,7 @@ void RecordingType::DrawText(CDC* dc, RECT* rect, int offset, int col, long row,
                              int current)
 {
     if (col >= 0 && row >= 0)
-        textOffsets.emplace_back(col, offset);
+        texts.push_back({col, row, offset, CRect(rect)});
     CVekCellType::DrawText(dc, rect, offset, col, row, cell, selected, current);
 }
 
@@ -52,7 +52,7 @@ void PaintTest::Settle()
 {
     RunUntilIdle();
     ctrl.recorder.draws.clear();
-    ctrl.recorder.textOffsets.clear();
+    ctrl.recorder.texts.clear();
     ctrl.focusRects.clear();
 }
 

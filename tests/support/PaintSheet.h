@@ -26,7 +26,13 @@ public:
                   int current) override;
 
     std::vector<DrawCall> draws;
-    std::vector<std::pair<int, int>> textOffsets;  // (col, offset) of each DrawText
+    struct TextCall {
+        int col;
+        long row;
+        int offset;
+        CRect rect;  // the area inside the border
+    };
+    std::vector<TextCall> texts;
 };
 
 // Every cell without a type of its own is drawn by the recording type.
