@@ -213,19 +213,28 @@ void BM_FullPaint(benchmark::State& state)
 }
 BENCHMARK(BM_FullPaint)->Unit(benchmark::kMillisecond);
 
-void BM_OneRowScroll(benchmark::State& state)
+// Times scroll() per iteration; returns seconds per scroll and sets the ratio to
+// a full paint.
+template <class Scroll>
+double TimeScrolls(benchmark::State& state, PaintedGrid& grid, Scroll scroll)
 {
-    PaintedGrid grid;
     grid.FullPaint();
     const double fullPaint = MedianSeconds(5, [&] { grid.FullPaint(); });
     double total = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
-        grid.ScrollOneRow();
+        scroll();
         total += Seconds(Clock::now() - start);
     }
     const double perScroll = total / static_cast<double>(state.iterations());
     state.counters["x_full_paint"] = perScroll / fullPaint;
+    return perScroll;
+}
+
+void BM_OneRowScroll(benchmark::State& state)
+{
+    PaintedGrid grid;
+    const double perScroll = TimeScrolls(state, grid, [&] { grid.ScrollOneRow(); });
     state.counters["x_direct_bound"] = perScroll / DirectBound();
 }
 BENCHMARK(BM_OneRowScroll)->Unit(benchmark::kMillisecond);
@@ -233,15 +242,7 @@ BENCHMARK(BM_OneRowScroll)->Unit(benchmark::kMillisecond);
 void BM_OneRowScrollCellAreaOnly(benchmark::State& state)
 {
     PaintedGrid grid;
-    grid.FullPaint();
-    const double fullPaint = MedianSeconds(5, [&] { grid.FullPaint(); });
-    double total = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        grid.ScrollCellAreaOneRow();
-        total += Seconds(Clock::now() - start);
-    }
-    state.counters["x_full_paint"] = total / static_cast<double>(state.iterations()) / fullPaint;
+    TimeScrolls(state, grid, [&] { grid.ScrollCellAreaOneRow(); });
 }
 BENCHMARK(BM_OneRowScrollCellAreaOnly)->Unit(benchmark::kMillisecond);
 
