@@ -69,6 +69,9 @@ public:
     virtual void OnColSizing(int col, long row, int* width);
     virtual void OnRowSized(int col, long row, int* height);
     virtual void OnRowSizing(int col, long row, int* height);
+    // size arrives holding the column width and row height and leaves holding the
+    // size the cell wants: its text and bitmap plus a small margin.
+    virtual void GetBestSize(CDC* dc, SIZE* size, CVekCell* cell);
     virtual void OnScrolled(int col, long row, CVekCell* cell);
     // The system colours or settings changed.
     virtual void OnSystemChange();

@@ -145,6 +145,114 @@ public:
     CVekCellType* GetCellType(int index);
     CVekCellType* GetCellTypeAt(int col, long row);
 
+    // ---- Columns, rows and sizes; current cell, navigation and scrolling --------
+    // VekCtrlSizes.cpp (counts, sizes, headings, locks, column moves), VekCtrlFit.cpp
+    // (FitToWindow, BestFit), VekCtrlNavigation.cpp (Goto/Set, validation, largest
+    // positions, keeping the drag position in view), VekCtrlMoves.cpp (key and page
+    // moves), VekCtrlMoved.cpp (Moved), VekCtrlGeometry.cpp (hit tests, rectangles).
+    // Results: 0 done, 1 bad argument or no move possible, 2 vetoed by a notification.
+    int SetNumberCols(int cols, BOOL redraw = TRUE);
+    int SetNumberRows(long rows, BOOL redraw = TRUE);
+    int SetColWidth(int col, int width);
+    // Width of an ordinary column; 0 for headings and columns beyond the last.
+    int GetColWidth(int col);
+    // Also answers side heading columns; 1 for a column that does not exist.
+    int GetColWidth(int col, int* width);
+    int SetRowHeight(long row, int height);
+    int GetRowHeight(long row);
+    int SetUniformRowHeight(int flag);
+    int SetTH_RowHeight(int row, int height);
+    int SetSH_ColWidth(int col, int width);
+    int SetTH_Height(int height);
+    int SetSH_Width(int width);
+    int LockColumns(int count);
+    int LockRows(long count);
+    void CalcLockColWidth();
+    void CalcLockRowHeight();
+    // Scales columns startCol … endCol to fill the cell area.
+    virtual int FitToWindow(int startCol, int endCol);
+    // Sizes columns to their widest cell among the first rowsToCheck rows; flag 1
+    // includes the heading rows.
+    virtual int BestFit(int startCol, int endCol, int rowsToCheck, int flags);
+    // Moves a column's descriptor (width, source, default, data column) before
+    // toCol, or after it when insertBefore is false; the data stays where it is.
+    int MoveColPosition(int fromCol, int toCol, BOOL insertBefore);
+
+    int GetCurrentCol();
+    long GetCurrentRow();
+    int GetLeftCol();
+    long GetTopRow();
+    // One past the last column / row the cell area painted.
+    int GetRightCol();
+    long GetBottomRow();
+    int GotoCell(int col, long row);
+    int GotoCol(int col);
+    int GotoRow(long row);
+    int SetTopRow(long row);
+    int SetLeftCol(int col);
+    // Actions: 0 previous, 1 next, 2 page back, 3 page forward, 4 first, 5 last.
+    int MoveCurrentRow(int action);
+    int MoveCurrentCol(int action);
+    int MoveTopRow(int action);
+    int MoveLeftCol(int action);
+    int ClampTopRow(long* row);
+    int ClampLeftCol(int* col);
+    int ValidateNewRow(long* row);
+    int ValidateNewCol(int* col);
+    void CalcMaxTopRow();
+    void CalcMaxLeftCol();
+    // Scroll so that the drag position is visible.
+    void AdjustTopRow();
+    void AdjustLeftCol();
+    // Makes the drag position current, notifies and lets every part repaint.
+    void Moved();
+    int ClearSelections();
+    // Cell area coordinates; 0 hit, 1 miss. Joined cells answer with the origin.
+    int GetCellFromPoint(int x, int y, int* col, long* row, RECT* rect);
+    int GetCellFromPoint(int x, int y, int* col, long* row);
+    int GetCellRect(int* col, long* row, RECT* rect);
+    int GetCellRect(int col, long row, RECT* rect);
+    int GetRangeRect(int startCol, long startRow, int endCol, long endRow, RECT* rect);
+
+private:
+    // Set while the largest top row re-runs the layout, which computes it again.
+    bool m_relayoutRunning = false;
+
+    int RowHeightOf(long row) const;
+    int ColWidthOf(int col) const;
+    void NotifyColSized(int col, int* width);
+    int MeasureCell(CDC* dc, int col, long row);
+    void NotifyRowSized(long row, int* height);
+    void ResizeColumns(int cols);
+    void ClampPositionsToCols(int cols);
+    void ClampPositionsToRows(long rows);
+    static int ScaleHeadingSizes(std::vector<int>& sizes, int total);
+    static int SetHeadingSize(std::vector<int>& sizes, int count, int index, int size, int* total);
+    int PageRowHeight(long row, bool viewMove) const;
+    long PageUpFrom(long row, long space);
+    long PageDownFrom(long row, long space, bool viewMove);
+    int PageColWidth(int col) const;
+    int PageCols(int col, long space, int step, bool stopAtEnd);
+    long NearestShownRow(long from, int step);
+    long ViewHeight() const;
+    long ViewWidth() const;
+    void ResetToSelectionAnchor();
+    int ViewMoveAllowed(int newLeftCol, long newTopRow);
+    int MoveAllowed(int oldCol, long oldRow, int newCol, long newRow, bool askSource);
+    void TakeDragPosition();
+    void NotifyCellChange(int lastCol, long lastRow);
+    void NotifyViewChange();
+    void NotifyFocusChange(int lastCol, long lastRow);
+    void MoveChildWindows();
+    void NotifyScrolled(int rightBefore, long bottomBefore);
+    void ScrolledCell(int col, long row);
+    bool IsSheetCell(int col, long row) const;
+    CVekCellType* GetCellTypeOf(CVekCell* cell);
+    void MoveTrackingWindow();
+    void ColEdges(int origin, int end, LONG* left, LONG* right, bool stopAtView) const;
+    void RowEdges(long origin, long end, LONG* top, LONG* bottom, bool stopAtView) const;
+
+public:
     // ---- Services ---------------------------------------------------------------
     // The cell area received the focus (section 1).
     virtual void OnSetFocus(int section);

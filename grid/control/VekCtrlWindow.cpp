@@ -150,6 +150,8 @@ void CVekCtrl::PlaceChildWindows(const Layout& layout)
     m_vScroll->MoveWindow(&layout.vScroll, TRUE);
     m_hScroll->MoveWindow(&layout.hScroll, TRUE);
     m_tab->MoveWindow(&layout.tabs, TRUE);
+    CalcMaxTopRow();
+    CalcMaxLeftCol();
     RedrawAll();
 }
 

@@ -12,6 +12,8 @@ class CVekChildWnd : public CWnd {
 public:
     // Invalidates the whole window (erasing) and paints it at once.
     virtual void Update();
+    // The control's current cell or view moved; repaints what changed.
+    virtual void Moved() { Update(); }
 
     CVekCtrl* m_ctrl = nullptr;
     CVekGridInfo* m_GI = nullptr;
