@@ -139,6 +139,8 @@ public:
     BOOL ModifyStyleEx(DWORD remove, DWORD add, UINT flags = 0);
     void SetFont(CFont* font, BOOL redraw = TRUE);
     CFont* GetFont() const;
+    // Turns painting of the window off and on again (WM_SETREDRAW).
+    void SetRedraw(BOOL redraw = TRUE) { SendMessage(WM_SETREDRAW, redraw ? TRUE : FALSE); }
     // Centres the window over its owner (or the given window), else over the work area.
     void CenterWindow(CWnd* alternateOwner = nullptr);
 

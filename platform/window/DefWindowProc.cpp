@@ -27,6 +27,8 @@ LRESULT TextMessage(Window* w, UINT message, WPARAM wParam, LPARAM lParam)
         w->text = reinterpret_cast<LPCTSTR>(lParam);
         if (w->IsTopLevel())
             platform::GetHost().WindowTitleChanged(w->hwnd, w->text);
+        else if ((w->style & WS_CAPTION) == WS_CAPTION)
+            w->ncPaint = true;   // the caption shows the text
         return TRUE;
     }
     if (message == WM_GETTEXTLENGTH)
@@ -93,6 +95,24 @@ CRect PaintOuterFrame(const Window* w, CDC& dc)
     return r;
 }
 
+// A child window's caption: its text on the caption colour, active while the
+// focus is inside it.
+void PaintChildCaption(const Window* w, CDC& dc, CRect& inside)
+{
+    if (w->IsTopLevel() || (w->style & WS_CAPTION) != WS_CAPTION)
+        return;
+    CRect caption(inside.left, inside.top, inside.right, inside.top + GetSystemMetrics(SM_CYCAPTION));
+    HWND focus = GetFocus();
+    const bool active = focus && (focus == w->hwnd || IsChild(w->hwnd, focus));
+    dc.FillSolidRect(caption, GetSysColor(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
+    CRect text = caption;
+    text.DeflateRect(4, 0);
+    dc.DrawText(w->text, text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+    inside.top = caption.bottom;
+}
+
 // The frame, a sunken edge for a client edge, and the window's own scroll bars.
 void NcPaint(Window* w)
 {
@@ -104,6 +124,7 @@ void NcPaint(Window* w)
     if (!dc)
         return;
     CRect inside = PaintOuterFrame(w, *dc);
+    PaintChildCaption(w, *dc, inside);
     if (w->exStyle & WS_EX_CLIENTEDGE)
         dc->DrawEdge(inside, EDGE_SUNKEN, BF_RECT);
     platform::win::PaintBars(w, *dc);
@@ -220,6 +241,14 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_ERASEBKGND: return EraseBackground(w, wParam);
+    case WM_SETREDRAW:
+        // Off: the window stops painting and taking invalidations; on: it resumes
+        // (the caller repaints it).
+        if (wParam)
+            w->style |= WS_VISIBLE;
+        else
+            w->style &= ~WS_VISIBLE;
+        return 0;
     case WM_SETTEXT:
     case WM_GETTEXT:
     case WM_GETTEXTLENGTH: return TextMessage(w, message, wParam, lParam);

@@ -16,6 +16,11 @@ namespace {
 
 enum class Part { None, LessArrow, LessPage, Thumb, MorePage, MoreArrow };
 
+// The timer that repeats a held arrow or page press (an id applications do not use).
+constexpr UINT_PTR kRepeatTimer = 0xFFF0;
+constexpr UINT kRepeatDelay = 400;
+constexpr UINT kRepeatInterval = 50;
+
 // A bar laid out along its own axis: [start, end) with arrows of `arrow` pixels.
 struct Layout {
     CRect bar;
@@ -183,14 +188,22 @@ void TrackBarPress(HWND hwnd, int hit, POINT screen)
     if (part == Part::None)
         return;
     const int grab = (l.vertical ? start.y : start.x) - l.thumbStart;
-    if (part != Part::Thumb)
+    if (part != Part::Thumb) {
         Notify(hwnd, which, CodeOf(part), 0);
+        ::SetTimer(hwnd, kRepeatTimer, kRepeatDelay, nullptr);
+    }
     ::SetCapture(hwnd);
     int pos = w->scroll[which].nPos;
     MSG msg;
     while (::GetCapture() == hwnd && ::GetMessage(&msg, nullptr, 0, 0)) {
         if (msg.message == WM_LBUTTONUP)
             break;
+        if (msg.message == WM_TIMER && msg.hwnd == hwnd && msg.wParam == kRepeatTimer) {
+            // Held down: the step repeats, first after a pause, then quickly.
+            ::SetTimer(hwnd, kRepeatTimer, kRepeatInterval, nullptr);
+            Notify(hwnd, which, CodeOf(part), 0);
+            continue;
+        }
         if (msg.message == WM_MOUSEMOVE && part == Part::Thumb && (w = WindowTree::Get().Find(hwnd))) {
             POINT p = WindowPoint(hwnd, msg.pt);
             pos = PositionAt(w, which, l, (l.vertical ? p.y : p.x) - grab);
@@ -202,6 +215,7 @@ void TrackBarPress(HWND hwnd, int hit, POINT screen)
     }
     if (msg.message == WM_QUIT)
         ::PostQuitMessage(static_cast<int>(msg.wParam));
+    ::KillTimer(hwnd, kRepeatTimer);
     if (::GetCapture() == hwnd)
         ::ReleaseCapture();
     if (part == Part::Thumb)

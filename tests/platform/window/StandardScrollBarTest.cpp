@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/SysColors.h"
+#include "platform/base/Time.h"
 #include "platform/base/SysMetrics.h"
 #include "platform/window/MessageApi.h"
 #include "platform/window/WindowApi.h"
@@ -83,6 +84,21 @@ TEST_F(StandardScrollBarTest, ClicksOnArrowsAndTrackSendScrollMessages)
     EXPECT_EQ(list.scrolls, (std::vector<std::pair<UINT, UINT>>{{SB_LINEDOWN, 0}, {SB_ENDSCROLL, 0}, {SB_PAGEDOWN, 0},
                                                                  {SB_ENDSCROLL, 0}}));
     EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(StandardScrollBarTest, AHeldArrowRepeatsItsStep)
+{
+    list.SetScrollPos(SB_VERT, 0);
+    RunUntilIdle();
+    CPoint up = OnBar(5);
+    Press(up.x, up.y);
+    Script([] { platform::AdvanceClock(399); });
+    Script([] { platform::AdvanceClock(1); });    // the pause is over
+    Script([] { platform::AdvanceClock(100); });  // two quick repeats are due; one comes
+    Script([this, up] { Release(up.x, up.y); });
+    RunUntilIdle();
+    EXPECT_EQ(list.scrolls, (std::vector<std::pair<UINT, UINT>>{{SB_LINEUP, 0}, {SB_LINEUP, 0}, {SB_LINEUP, 0},
+                                                                 {SB_ENDSCROLL, 0}}));
 }
 
 TEST_F(StandardScrollBarTest, DraggingTheThumbTracksPositions)
