@@ -37,10 +37,13 @@ bool XvfbServer::Start()
     for (int n = 450 + getpid() % 50; n < 700; ++n) {
         if (DisplayTaken(n))
             continue;
-        if (SpawnOn(n) && Ready(n))
+        if (SpawnOn(n) && Ready(n)) {
+            error.clear();
             return true;
+        }
         Stop();
     }
+    m_display.clear();
     if (error.empty())
         error = "no free display";
     return false;

@@ -14,6 +14,7 @@ public:
 
     // False with error set when no server could be started.
     bool Start();
+    bool Running() const { return m_pid > 0; }
     const std::string& Display() const { return m_display; }
     std::string error;
 

@@ -45,10 +45,19 @@ std::string StoredText(CVekCtrl& ctrl, int col, long row)
     return text ? text : "";
 }
 
+// One server for the process: SDL stays connected to the display it first opened.
+XvfbServer& Server()
+{
+    static XvfbServer server;
+    static const bool started = server.Start();
+    (void)started;
+    return server;
+}
+
 TEST(EditSdlClipboard, CopyInOneCellPastesIntoAnother)
 {
-    XvfbServer server;
-    if (!server.Start())
+    XvfbServer& server = Server();
+    if (!server.Running())
         GTEST_SKIP() << "Xvfb could not be started (" << server.error << ")";
     setenv("DISPLAY", server.Display().c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
