@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "grid/control/VekCtrl.h"
+#include "platform/controls/DCSelect.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CFont.h"
 #include "platform/gdi/GdiTypes.h"
@@ -24,23 +25,6 @@ bool SameText(const char* a, const char* b)
 {
     return CString(a ? a : "") == CString(b ? b : "");
 }
-
-// Selects a font for one measurement and puts the previous one back.
-class FontSelection {
-public:
-    FontSelection(CDC* dc, CFont* font) : m_dc(dc), m_old(font ? dc->SelectObject(font) : nullptr) {}
-    ~FontSelection()
-    {
-        if (m_old)
-            m_dc->SelectObject(m_old);
-    }
-    FontSelection(const FontSelection&) = delete;
-    FontSelection& operator=(const FontSelection&) = delete;
-
-private:
-    CDC* m_dc;
-    CFont* m_old;
-};
 }  // namespace
 
 int CVekCtrl::StartEdit()
@@ -293,7 +277,8 @@ void CVekCtrl::RedrawIfOverflowing(CWnd* editor, const char* text)
     CRect cellRect;
     GetCellRect(col, m_editRow, &cellRect);
     CClientDC dc(editor);
-    FontSelection font(&dc, editor->GetFont());
+    CFont* editorFont = editor->GetFont();
+    const platform::ctl::DCSelect font(dc.GetSafeHdc(), editorFont ? editorFont->GetSafeHandle() : nullptr);
     CRect measured = cellRect;
     dc.DrawText(text, -1, &measured, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
     if (measured.Width() > width)

@@ -5,6 +5,7 @@
 
 #include "grid/control/VekCtrl.h"
 #include "platform/base/VirtualKeys.h"
+#include "platform/controls/DCSelect.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/window/CClientDC.h"
@@ -15,23 +16,6 @@ namespace {
 constexpr const char* kGrowSlack = " X X";
 constexpr int kTextInset = 2;
 constexpr int kFocusHeightSlack = 4;
-
-// Selects a font for one measurement and puts the previous one back.
-class FontSelection {
-public:
-    FontSelection(CDC* dc, CFont* font) : m_dc(dc), m_old(font ? dc->SelectObject(font) : nullptr) {}
-    ~FontSelection()
-    {
-        if (m_old)
-            m_dc->SelectObject(m_old);
-    }
-    FontSelection(const FontSelection&) = delete;
-    FontSelection& operator=(const FontSelection&) = delete;
-
-private:
-    CDC* m_dc;
-    CFont* m_old;
-};
 }  // namespace
 
 BOOL CVekEdit::PreTranslateMessage(MSG* msg)
@@ -113,7 +97,8 @@ CRect CVekEdit::GrownRect(const CRect& current, const CRect& parentArea)
     CRect r(current.left + kTextInset, current.top, parentArea.right, parentArea.bottom);
     {
         CClientDC dc(this);
-        FontSelection font(&dc, GetFont());
+        CFont* editFont = GetFont();
+        const platform::ctl::DCSelect font(dc.GetSafeHdc(), editFont ? editFont->GetSafeHandle() : nullptr);
         dc.DrawText(text, &r, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
     }
     r.left = current.left;
