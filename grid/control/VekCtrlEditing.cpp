@@ -179,11 +179,11 @@ void CVekCtrl::ShowEditor(CWnd* editor, CWnd* parent, const RECT& rect, int key)
     m_editParent = parent;
     const char* text = m_editCell.GetText();
     editor->SetWindowText(text ? text : "");
+    // No font at all gives the editor the system font, not the last cell's.
     CFont* font = m_editCell.IsPropertySet(CELLPROP_FONT) ? m_editCell.GetFont() : nullptr;
     if (!font)
         font = m_GI->m_defFont;
-    if (font)
-        editor->SetFont(font, TRUE);
+    editor->SetFont(font, TRUE);
     editor->SetParent(parent);
     editor->SetWindowPos(&CWnd::wndTop, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
                          SWP_SHOWWINDOW);

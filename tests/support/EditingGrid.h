@@ -71,6 +71,7 @@ protected:
     void Chord(UINT modifier, UINT key);
 
     CWnd* frame = nullptr;
-    EditCtrl ctrl;
+    // The source outlives the control, whose destruction may still finish an edit.
     EditSource source;
+    EditCtrl ctrl;
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/VirtualKeys.h"
+#include "platform/gdi/CFont.h"
 #include "support/EditingGrid.h"
 #include "support/LocaleTables.h"
 
@@ -83,6 +84,31 @@ TEST_F(EditLifecycle, TheEditorCoversTheCellLessItsGridLines)
     EXPECT_EQ(EditorRect().Width(), 89);
     EXPECT_EQ(ctrl.GetCurrentCol(), 2);
     EXPECT_EQ(ctrl.GetCurrentRow(), 3);
+}
+
+TEST_F(EditLifecycle, TheEditorTakesTheCellsFontElseTheSheetDefault)
+{
+    CFont cellFont, sheetFont;
+    ASSERT_TRUE(cellFont.CreateFont(-20, 0, 0, 0, FW_BOLD, 0, 0, 0, 0, 0, 0, 0, 0, "Arial"));
+    ASSERT_TRUE(sheetFont.CreateFont(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "Courier New"));
+    ctrl.QuickSetFont(0, 0, &cellFont);
+    ASSERT_EQ(ctrl.StartEdit(0, 0, 0), 0);
+    RunUntilIdle();
+    EXPECT_EQ(Editor().GetFont(), &cellFont);
+    // A cell without a font must not keep the last cell's.
+    Keys({VK_TAB});
+    EXPECT_EQ(ctrl.m_editCol, 1);
+    EXPECT_NE(Editor().GetFont(), &cellFont);
+    ctrl.StopEditing();
+    ctrl.SetDefFont(&sheetFont);
+    ASSERT_EQ(ctrl.StartEdit(2, 0, 0), 0);
+    RunUntilIdle();
+    EXPECT_EQ(Editor().GetFont(), &sheetFont);
+    ctrl.StopEditing();
+    // The fonts go before the control does.
+    ctrl.m_GI->m_defFont = nullptr;
+    ctrl.QuickSetFont(0, 0, nullptr);
+    Editor().SetFont(nullptr, FALSE);
 }
 
 TEST_F(EditLifecycle, FinishVetoesKeepTheEditorOpenOnTheSameCell)
@@ -275,6 +301,28 @@ TEST_F(EditLifecycle, StopEditingClosesSilently)
     EXPECT_EQ(Stored(1, 1), "");
     EXPECT_TRUE(ctrl.log.empty()) << ctrl.log.front();
     EXPECT_EQ(ctrl.StopEditing(), 0);
+}
+
+TEST_F(EditLifecycle, DestroyingTheGridWithAnOpenEditorNotifiesNobody)
+{
+    std::vector<std::string> sourceLog;
+    EditSource outliving;
+    outliving.log = &sourceLog;
+    {
+        EditCtrl doomed;
+        CRect rect(0, 0, 200, 100);
+        ASSERT_TRUE(doomed.CreateGrid(WS_CHILD | WS_VISIBLE, &rect, frame, 78));
+        doomed.SetNumberCols(2, TRUE);
+        doomed.SetNumberRows(2, TRUE);
+        doomed.m_GI->m_defDataSource = &outliving;
+        for (CVekGridInfo::ColInfo& info : doomed.m_GI->m_colInfo)
+            info.dataSource = &outliving;
+        ASSERT_EQ(doomed.StartEdit(0, 0, 'd'), 0);
+        RunUntilIdle();
+        sourceLog.clear();
+    }
+    RunUntilIdle();
+    EXPECT_TRUE(sourceLog.empty()) << sourceLog.front();
 }
 
 }  // namespace
