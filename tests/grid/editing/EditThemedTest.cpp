@@ -31,12 +31,14 @@ protected:
         platform::ReloadPlatformSettings();
     }
 
+    // Pixels of the editor's painted image (its window's backing store).
     int CountIn(const CRect& rect, COLORREF color)
     {
+        CClientDC dc(&Editor());
         int count = 0;
         for (int y = rect.top; y < rect.bottom; ++y) {
             for (int x = rect.left; x < rect.right; ++x)
-                count += PixelIn(&Editor(), x, y) == color ? 1 : 0;
+                count += dc.GetPixel(x, y) == color ? 1 : 0;
         }
         return count;
     }
