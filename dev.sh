@@ -5,7 +5,7 @@ cd "$(dirname "$0")"
 
 # Debian packages the project builds and tests with.
 PACKAGES=(cmake g++ make pkg-config libcairo2-dev libpango1.0-dev libsdl2-dev
-          libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-liberation2 fonts-dejavu-core)
+          libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-liberation2 fonts-dejavu-core locales)
 
 jobs=$(nproc 2>/dev/null || echo 2)
 

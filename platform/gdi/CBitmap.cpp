@@ -115,3 +115,5 @@ BOOL RegisterBitmapResource(UINT id, const unsigned char* data, size_t size)
 }
 
 } // namespace platform
+
+CBitmap* CBitmap::FromHandle(HBITMAP handle) { return Wrap<CBitmap>(BitmapOf(reinterpret_cast<HGDIOBJ>(handle))); }

@@ -16,6 +16,8 @@ public:
     BOOL LoadBitmap(UINT resourceId);
     int GetBitmap(BITMAP* info) const;
     BOOL SaveAsPNG(const char* path) const;
+    // The wrapper of a live handle (its owner, or one the object keeps); null otherwise.
+    static CBitmap* FromHandle(HBITMAP handle);
     operator HBITMAP() const { return reinterpret_cast<HBITMAP>(m_hObject); }
 };
 

@@ -57,3 +57,5 @@ BOOL CBrush::CreateBrushIndirect(const LOGBRUSH* logBrush)
 }
 
 int CBrush::GetLogBrush(LOGBRUSH* logBrush) const { return GetObject(sizeof(LOGBRUSH), logBrush) ? TRUE : FALSE; }
+
+CBrush* CBrush::FromHandle(HBRUSH handle) { return Wrap<CBrush>(BrushOf(reinterpret_cast<HGDIOBJ>(handle))); }

@@ -18,5 +18,7 @@ public:
     BOOL CreateSysColorBrush(int index);
     BOOL CreateBrushIndirect(const LOGBRUSH* logBrush);
     int GetLogBrush(LOGBRUSH* logBrush) const;
+    // The wrapper of a live handle (its owner, or one the object keeps); null otherwise.
+    static CBrush* FromHandle(HBRUSH handle);
     operator HBRUSH() const { return reinterpret_cast<HBRUSH>(m_hObject); }
 };

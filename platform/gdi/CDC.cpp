@@ -7,21 +7,6 @@ using namespace platform::gdi;
 
 namespace {
 
-// The wrapper to hand back for an object, of the caller's class.
-template <class T>
-T* Wrap(GdiObj* o)
-{
-    if (!o)
-        return nullptr;
-    if (T* owner = dynamic_cast<T*>(o->owner))
-        return owner;
-    if (!dynamic_cast<T*>(o->temp.get())) {
-        o->temp = std::make_unique<T>();
-        o->temp->m_hObject = HandleOf(o);
-    }
-    return static_cast<T*>(o->temp.get());
-}
-
 ObjRef* SlotFor(CDC::State* st, DWORD type)
 {
     switch (type) {
@@ -228,6 +213,11 @@ HGDIOBJ CDC::SelectObject(HGDIOBJ object)
 }
 
 CGdiObject* CDC::SelectStockObject(int index) { return WrapperOf(Select(Any(), Stock(index))); }
+
+CGdiObject* CDC::SelectObject(CGdiObject* object)
+{
+    return object ? WrapperOf(Select(Any(), Lookup(object->m_hObject))) : nullptr;
+}
 
 CPalette* CDC::SelectPalette(CPalette* palette, BOOL)
 {

@@ -64,6 +64,7 @@ public:
     CBitmap* SelectObject(CBitmap* bitmap);
     int SelectObject(CRgn* region);
     HGDIOBJ SelectObject(HGDIOBJ object);
+    CGdiObject* SelectObject(CGdiObject* object);
     CGdiObject* SelectStockObject(int index);
     CPalette* SelectPalette(CPalette* palette, BOOL forceBackground);
     UINT RealizePalette();

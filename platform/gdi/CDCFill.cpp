@@ -62,11 +62,7 @@ EdgeColors InnerColors(UINT edge, UINT flags)
     return {GetSysColor(COLOR_3DDKSHADOW), GetSysColor(COLOR_3DLIGHT)};
 }
 
-void FillColor(CDC::State* st, const RECT& r, COLORREF color)
-{
-    RegionPtr region = RectRegion(r);
-    PaintRegion(st, region.get(), color, kPatCopy);
-}
+void FillColor(CDC::State* st, const RECT& r, COLORREF color) { PaintRect(st, r, color, kPatCopy); }
 
 // One ring of an edge on the sides named by flags; returns rect less the ring.
 RECT DrawEdgeLayer(CDC::State* st, RECT r, UINT flags, EdgeColors c)

@@ -31,7 +31,9 @@ void StrokeSegment(CDC::State* st, POINT from, POINT to, int& phase)
     if (width == 0)
         return;
     if (width == 1) {
-        std::vector<PixelRun> runs;
+        // Lines come by the thousand in a grid; their runs reuse one buffer.
+        thread_local std::vector<PixelRun> runs;
+        runs.clear();
         RasterizeLine(from, to, st->pen()->style, phase, runs);
         PaintWithPen(st, runs);
         return;

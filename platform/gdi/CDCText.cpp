@@ -115,7 +115,11 @@ BOOL CDC::ExtTextOut(int x, int y, UINT options, LPCRECT rect, LPCTSTR text, UIN
     }
     PangoLayout* layout = LayoutFor(st->font(), text ? text : "", length, LineOptions());
     int w = 0, h = 0;
-    LayoutSize(layout, &w, &h);
+    // The width is needed only to align, fill behind the text or advance.
+    bool needWidth = updateCp || (st->attrs.textAlign & (TA_RIGHT | TA_CENTER)) ||
+                     (st->attrs.bkMode == OPAQUE && !(options & ETO_OPAQUE));
+    if (needWidth)
+        LayoutSize(layout, &w, &h);
     POINT at = Aligned(st, x, y, w);
     const RECT* clip = (options & ETO_CLIPPED) ? rect : nullptr;
     if (options & ETO_OPAQUE)

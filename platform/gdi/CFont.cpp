@@ -47,3 +47,5 @@ BOOL CFont::CreatePointFont(int pointSize, LPCTSTR faceName, CDC* dc)
 }
 
 int CFont::GetLogFont(LOGFONT* logFont) const { return GetObject(sizeof(LOGFONT), logFont) ? TRUE : FALSE; }
+
+CFont* CFont::FromHandle(HFONT handle) { return Wrap<CFont>(FontOf(reinterpret_cast<HGDIOBJ>(handle))); }

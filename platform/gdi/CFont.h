@@ -17,5 +17,7 @@ public:
     // pointSize in tenths of a point at the screen's 96 pixels per inch.
     BOOL CreatePointFont(int pointSize, LPCTSTR faceName, CDC* dc = nullptr);
     int GetLogFont(LOGFONT* logFont) const;
+    // The wrapper of a live handle (its owner, or one the object keeps); null otherwise.
+    static CFont* FromHandle(HFONT handle);
     operator HFONT() const { return reinterpret_cast<HFONT>(m_hObject); }
 };

@@ -52,3 +52,5 @@ BOOL CGdiObject::CreateStockObject(int index)
 int CGdiObject::GetObject(int count, LPVOID buffer) const { return ::GetObject(m_hObject, count, buffer); }
 
 UINT CGdiObject::GetObjectType() const { return ::GetObjectType(m_hObject); }
+
+CGdiObject* CGdiObject::FromHandle(HGDIOBJ handle) { return WrapperOf(Lookup(handle)); }

@@ -18,6 +18,8 @@ public:
 
     // Takes over an existing handle; fails when one is held already or the handle
     // names no object.
+    // The wrapper of a live handle (its owner, or one the object keeps); null otherwise.
+    static CGdiObject* FromHandle(HGDIOBJ handle);
     BOOL Attach(HGDIOBJ handle);
     HGDIOBJ Detach();
     // Deletes the held object; FALSE when there is none.

@@ -24,3 +24,5 @@ BOOL CPen::CreatePenIndirect(const LOGPEN* logPen)
 }
 
 int CPen::GetLogPen(LOGPEN* logPen) const { return GetObject(sizeof(LOGPEN), logPen) ? TRUE : FALSE; }
+
+CPen* CPen::FromHandle(HPEN handle) { return Wrap<CPen>(PenOf(reinterpret_cast<HGDIOBJ>(handle))); }

@@ -12,5 +12,7 @@ public:
     BOOL CreatePen(int style, int width, COLORREF color);
     BOOL CreatePenIndirect(const LOGPEN* logPen);
     int GetLogPen(LOGPEN* logPen) const;
+    // The wrapper of a live handle (its owner, or one the object keeps); null otherwise.
+    static CPen* FromHandle(HPEN handle);
     operator HPEN() const { return reinterpret_cast<HPEN>(m_hObject); }
 };

@@ -147,3 +147,5 @@ BOOL CRgn::EqualRgn(const CRgn* other) const
     RgnObj* b = other ? RgnOf(other->m_hObject) : nullptr;
     return a && b && cairo_region_equal(a->region.get(), b->region.get());
 }
+
+CRgn* CRgn::FromHandle(HRGN handle) { return Wrap<CRgn>(RgnOf(reinterpret_cast<HGDIOBJ>(handle))); }

@@ -24,5 +24,7 @@ public:
     BOOL PtInRegion(POINT p) const { return PtInRegion(p.x, p.y); }
     BOOL RectInRegion(LPCRECT rect) const;
     BOOL EqualRgn(const CRgn* other) const;
+    // The wrapper of a live handle (its owner, or one the object keeps); null otherwise.
+    static CRgn* FromHandle(HRGN handle);
     operator HRGN() const { return reinterpret_cast<HRGN>(m_hObject); }
 };

@@ -109,6 +109,22 @@ BOOL Adopt(CGdiObject& wrapper, GdiObj* obj);
 // The wrapper to answer for an object: its owner, or a kept wrapper of its type.
 CGdiObject* WrapperOf(GdiObj* obj);
 
+// The wrapper to hand back for an object, of the caller's class: its owner when
+// that is one, else a wrapper the object keeps.
+template <class T>
+T* Wrap(GdiObj* o)
+{
+    if (!o)
+        return nullptr;
+    if (T* owner = dynamic_cast<T*>(o->owner))
+        return owner;
+    if (!dynamic_cast<T*>(o->temp.get())) {
+        o->temp = std::make_unique<T>();
+        o->temp->m_hObject = HandleOf(o);
+    }
+    return static_cast<T*>(o->temp.get());
+}
+
 // The stock object of an index, or null.
 GdiObj* Stock(int index);
 // A stock 1 x 1 monochrome bitmap, the initial bitmap of memory contexts.

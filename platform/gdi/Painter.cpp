@@ -87,6 +87,23 @@ void PaintRegion(CDC::State* st, const cairo_region_t* logical, COLORREF color, 
     MixRegion(st->surface.get(), target.get(), code, PixelOf(color));
 }
 
+void PaintRect(CDC::State* st, const RECT& rect, COLORREF color, uint8_t code)
+{
+    if (rect.right <= rect.left || rect.bottom <= rect.top)
+        return;
+    cairo_t* cr = st->Cairo();
+    if (cr && IsCopyLike(code)) {
+        SetColor(cr, CopyColor(code, color));
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_rectangle(cr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+        cairo_fill(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        return;
+    }
+    RegionPtr region = RectRegion(rect);
+    PaintRegion(st, region.get(), color, code);
+}
+
 void PaintRuns(CDC::State* st, const std::vector<PixelRun>& runs, COLORREF color, uint8_t code)
 {
     if (runs.empty())

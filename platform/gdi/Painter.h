@@ -15,6 +15,7 @@ constexpr uint8_t kDstInvert = 0x55;
 
 // Fills logical pixels with a solid colour under raster code (kPatCopy = plain fill).
 void PaintRegion(CDC::State* st, const cairo_region_t* logical, COLORREF color, uint8_t code);
+void PaintRect(CDC::State* st, const RECT& rect, COLORREF color, uint8_t code);
 void PaintRuns(CDC::State* st, const std::vector<PixelRun>& runs, COLORREF color, uint8_t code);
 // Fills with a brush (solid or pattern); a hollow brush paints nothing.
 void PaintWithBrush(CDC::State* st, const cairo_region_t* logical, const BrushObj* brush, uint8_t code);

@@ -10,7 +10,7 @@ namespace platform::gdi {
 
 namespace {
 
-constexpr size_t kCapacity = 1024;
+constexpr size_t kCapacity = 2048;
 
 struct Key {
     uint64_t font;
@@ -59,9 +59,17 @@ unsigned FlagsOf(const LayoutOptions& o)
 // line breaks turned into spaces on single lines.
 std::string Prepare(const char* text, int length, const LayoutOptions& o, std::vector<int>* underlines)
 {
-    gchar* valid = g_utf8_make_valid(text, length);
-    std::string in(valid);
-    g_free(valid);
+    std::string in;
+    if (g_utf8_validate(text, length, nullptr)) {
+        in.assign(text, static_cast<size_t>(length));
+    } else {
+        gchar* valid = g_utf8_make_valid(text, length);
+        in = valid;
+        g_free(valid);
+    }
+    bool plain = !o.prefix && !o.singleLine;
+    if (plain || in.find_first_of(o.prefix ? "&\r\n" : "\r\n") == std::string::npos)
+        return in;
     std::string out;
     out.reserve(in.size());
     for (size_t i = 0; i < in.size(); ++i) {
@@ -98,24 +106,25 @@ AttrListPtr Attributes(const FontObj* font, const std::string& text, const std::
     return attrs;
 }
 
-LayoutPtr Build(const FontObj* font, const char* text, int length, const LayoutOptions& o)
+// Sets every property a cached layout can carry, so that a recycled layout keeps
+// nothing of its previous text.
+void Configure(PangoLayout* l, const FontObj* font, const char* text, int length, const LayoutOptions& o)
 {
-    LayoutPtr layout(pango_layout_new(SharedPangoContext()));
-    PangoLayout* l = layout.get();
     pango_layout_set_font_description(l, font->desc.get());
     std::vector<int> underlines;
     std::string prepared = Prepare(text, length, o, &underlines);
     pango_layout_set_text(l, prepared.c_str(), static_cast<int>(prepared.size()));
-    AttrListPtr attrs = Attributes(font, prepared, underlines);
-    pango_layout_set_attributes(l, attrs.get());
-    pango_layout_set_alignment(l, o.align);
-    if (o.width >= 0 && (o.wrap || o.ellipsize)) {
-        pango_layout_set_width(l, o.width * PANGO_SCALE);
-        pango_layout_set_wrap(l, PANGO_WRAP_WORD);
-        if (o.ellipsize)
-            pango_layout_set_ellipsize(l, PANGO_ELLIPSIZE_END);
+    if (font->lf.lfUnderline || font->lf.lfStrikeOut || !underlines.empty()) {
+        AttrListPtr attrs = Attributes(font, prepared, underlines);
+        pango_layout_set_attributes(l, attrs.get());
+    } else if (pango_layout_get_attributes(l)) {
+        pango_layout_set_attributes(l, nullptr);
     }
-    return layout;
+    pango_layout_set_alignment(l, o.align);
+    bool bounded = o.width >= 0 && (o.wrap || o.ellipsize);
+    pango_layout_set_width(l, bounded ? o.width * PANGO_SCALE : -1);
+    pango_layout_set_wrap(l, PANGO_WRAP_WORD);
+    pango_layout_set_ellipsize(l, bounded && o.ellipsize ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
 }
 
 } // namespace
@@ -129,11 +138,17 @@ PangoLayout* LayoutFor(const FontObj* font, const char* text, int length, const 
         cache.order.splice(cache.order.begin(), cache.order, it->second);
         return it->second->layout.get();
     }
+    LayoutPtr layout;
     if (cache.order.size() >= kCapacity) {
+        // Re-use the least recently used layout object for the new text.
         cache.index.erase(cache.order.back().key);
+        layout = std::move(cache.order.back().layout);
         cache.order.pop_back();
+    } else {
+        layout.reset(pango_layout_new(SharedPangoContext()));
     }
-    cache.order.push_front(Entry{key, Build(font, text, length, options)});
+    Configure(layout.get(), font, text, length, options);
+    cache.order.push_front(Entry{key, std::move(layout)});
     cache.index.emplace(std::move(key), cache.order.begin());
     return cache.order.front().layout.get();
 }

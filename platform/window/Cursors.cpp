@@ -47,8 +47,7 @@ HCURSOR SetCursor(HCURSOR cursor)
     if (cursor && !platform::CursorId(cursor))
         return old;
     g_current = cursor;
-    if (cursor != old)
-        platform::GetHost().SetCursorShape(platform::CursorId(cursor));
+    platform::GetHost().SetCursorShape(platform::CursorId(cursor));
     return old;
 }
 

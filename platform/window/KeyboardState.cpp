@@ -122,3 +122,17 @@ SHORT GetAsyncKeyState(int virtualKey)
         return 0;
     return platform::win::KeyboardState::Get().TakeAsync(static_cast<UINT>(virtualKey));
 }
+
+namespace {
+
+UINT g_doubleClickTime = 500;
+
+} // namespace
+
+UINT GetDoubleClickTime() { return g_doubleClickTime; }
+
+BOOL SetDoubleClickTime(UINT milliseconds)
+{
+    g_doubleClickTime = milliseconds ? milliseconds : 500;
+    return TRUE;
+}

@@ -15,13 +15,16 @@ struct QueuedMessage {
     MSG msg{};
     int hitTest = 1;           // HTCLIENT
     std::string text;          // characters of a key-down (UTF-8)
+    UINT rawKey = 0;           // the key as pressed (left/right kinds kept)
 };
 
 class MessageQueue {
 public:
     static MessageQueue& Get();
 
-    void Post(const MSG& msg) { m_posted.push_back(QueuedMessage{msg, 1, {}}); }
+    void Post(const MSG& msg) { QueuedMessage e;
+        e.msg = msg;
+        m_posted.push_back(std::move(e)); }
     // Consecutive mouse moves to the same window collapse into the latest.
     void PostInput(QueuedMessage entry);
     void PostQuit(int code);

@@ -5,6 +5,7 @@
 #include "platform/base/Messages.h"
 #include "platform/base/Time.h"
 #include "platform/window/MessageApi.h"
+#include "platform/window/MessageQueue.h"
 #include "platform/window/WindowTree.h"
 
 namespace platform::win {
@@ -55,7 +56,7 @@ std::optional<MSG> TimerTable::Due(HWND filter, bool remove)
     const uint64_t now = platform::ClockMilliseconds();
     Timer* best = nullptr;
     for (Timer& t : m_timers) {
-        if (t.due > now || (filter && t.hwnd != filter))
+        if (t.due > now || !MatchesWindow(t.hwnd, filter))
             continue;
         if (!best || t.due < best->due)
             best = &t;

@@ -1,10 +1,12 @@
 #include "platform/window/WindowTree.h"
+#include "platform/window/WindowInternals.h"
 
 #include <algorithm>
 
 #include <cairo.h>
 
 #include "platform/base/SysMetrics.h"
+#include "platform/window/CWnd.h"
 #include "platform/window/WindowStyles.h"
 
 namespace platform::win {
@@ -28,6 +30,7 @@ WindowTree::WindowTree() : m_desktop(std::make_unique<Window>())
     m_desktop->hwnd = reinterpret_cast<HWND>(m_nextHandle);
     m_nextHandle += 4;
     SetScreenSize(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    InstallSysColorHook();
 }
 
 void WindowTree::SetScreenSize(int width, int height)
@@ -232,6 +235,26 @@ CRect DefaultClientInsets(DWORD style, DWORD exStyle, bool topLevel)
     if (exStyle & WS_EX_STATICEDGE)
         edge += 1;
     return CRect(edge, edge + caption, edge, edge);
+}
+
+} // namespace platform::win
+
+namespace platform::win {
+
+void ForEachTopLevelBottomUp(const std::function<void(const CRect&, cairo_surface_t*)>& fn)
+{
+    const auto& tops = WindowTree::Get().Desktop()->children;
+    for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
+        Window* w = *it;
+        if (IsVisibleChain(w) && w->surface)
+            fn(w->rect, w->surface.get());
+    }
+}
+
+cairo_surface_t* SurfaceOf(HWND hwnd)
+{
+    Window* w = WindowTree::Get().Find(hwnd);
+    return w && w->surface ? w->surface.get() : nullptr;
 }
 
 } // namespace platform::win

@@ -52,6 +52,9 @@ void Unlink(Window* w);
 void LinkAt(Window* parent, Window* w, HWND insertAfter);
 void LinkTop(Window* parent, Window* w);
 
+// Makes system colour changes reach every window (done once, on first use).
+void InstallSysColorHook();
+
 // The non-client insets the default processing gives a window of these styles.
 CRect DefaultClientInsets(DWORD style, DWORD exStyle, bool topLevel);
 
