@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "HeadlessFixture.h"
+#include "support/HeadlessFixture.h"
 #include "platform/base/VirtualKeys.h"
 #include "platform/controls/CMenu.h"
 #include "platform/controls/CMenuBarCtrl.h"

@@ -2,7 +2,7 @@
 // clicks reach the box while its modal loop waits for input.
 #include <gtest/gtest.h>
 
-#include "HeadlessFixture.h"
+#include "support/HeadlessFixture.h"
 #include "platform/base/VirtualKeys.h"
 #include "platform/controls/CDialog.h"
 #include "platform/controls/MessageBox.h"

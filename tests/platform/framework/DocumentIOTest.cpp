@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "ScratchDir.h"
+#include "support/ScratchDir.h"
 #include "platform/framework/CArchive.h"
 #include "platform/framework/DocumentIO.h"
 

@@ -3,7 +3,7 @@
 
 #include <sys/stat.h>
 
-#include "ScratchDir.h"
+#include "support/ScratchDir.h"
 #include "platform/framework/CRecentFileList.h"
 #include "platform/framework/SettingsStore.h"
 
