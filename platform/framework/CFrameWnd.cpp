@@ -27,6 +27,9 @@ namespace {
 
 constexpr UINT kMenuBarId = 0xE7FF;
 
+// A bar takes room while its own visible style is set, even before the frame is shown.
+bool IsShownBar(const CWnd* bar) { return ::IsWindow(bar->GetSafeHwnd()) && (bar->GetStyle() & WS_VISIBLE); }
+
 } // namespace
 
 CFrameWnd::CFrameWnd() = default;
@@ -234,10 +237,10 @@ CRect CFrameWnd::GetClientArea() const
 {
     CRect area;
     GetClientRect(&area);
-    if (m_menuBar && ::IsWindow(m_menuBar->GetSafeHwnd()) && m_menuBar->IsWindowVisible())
+    if (m_menuBar && IsShownBar(m_menuBar.get()))
         area.top += m_menuBar->BarHeight();
     for (CControlBar* bar : m_bars) {
-        if (!::IsWindow(bar->GetSafeHwnd()) || !bar->IsWindowVisible())
+        if (!IsShownBar(bar))
             continue;
         CSize size = bar->CalcFixedLayout(TRUE, TRUE, area.Width());
         if (bar->IsDockedAtBottom())
@@ -262,7 +265,7 @@ void CFrameWnd::RecalcLayout(BOOL)
         area.top += height;
     }
     for (CControlBar* bar : m_bars) {
-        if (!::IsWindow(bar->GetSafeHwnd()) || !bar->IsWindowVisible())
+        if (!IsShownBar(bar))
             continue;
         CSize size = bar->CalcFixedLayout(TRUE, TRUE, area.Width());
         if (bar->IsDockedAtBottom()) {
@@ -392,13 +395,13 @@ bool CFrameWnd::HandleFrameCommand(UINT id, int code, void* extra, AFX_CMDHANDLE
             return true;
         }
         if (bar) {
-            ui->SetCheck(bar->IsWindowVisible() ? 1 : 0);
+            ui->SetCheck(IsShownBar(bar) ? 1 : 0);
             return true;
         }
         return false;
     }
     if (code == CN_COMMAND && bar)
-        return RunCommand(info, [this, bar] { ShowControlBar(bar, !bar->IsWindowVisible(), FALSE); }) != FALSE;
+        return RunCommand(info, [this, bar] { ShowControlBar(bar, !IsShownBar(bar), FALSE); }) != FALSE;
     return false;
 }
 
