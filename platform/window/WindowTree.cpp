@@ -19,8 +19,10 @@ void SurfaceDeleter::operator()(cairo_surface_t* surface) const
 
 WindowTree& WindowTree::Get()
 {
-    static WindowTree tree;
-    return tree;
+    // Never destroyed: window objects with static lifetime may destroy their
+    // windows after other statics are gone.
+    static auto* tree = new WindowTree;
+    return *tree;
 }
 
 WindowTree::WindowTree() : m_desktop(std::make_unique<Window>())
@@ -234,7 +236,9 @@ CRect DefaultClientInsets(DWORD style, DWORD exStyle, bool topLevel)
         edge += GetSystemMetrics(SM_CXEDGE);
     if (exStyle & WS_EX_STATICEDGE)
         edge += 1;
-    return CRect(edge, edge + caption, edge, edge);
+    const int vbar = (style & WS_VSCROLL) ? GetSystemMetrics(SM_CXVSCROLL) : 0;
+    const int hbar = (style & WS_HSCROLL) ? GetSystemMetrics(SM_CYHSCROLL) : 0;
+    return CRect(edge, edge + caption, edge + vbar, edge + hbar);
 }
 
 } // namespace platform::win
