@@ -146,7 +146,7 @@ void DrawPane(CDC& dc, const Calendar& c, int pane)
             CRect first = m.DayCellRect(pane, row, 0);
             CRect week(first.left - m.metrics.cellWidth, first.top, first.left, first.bottom);
             CString text;
-            text.Format("%d", m.GridStart(pane).AddDays(row * 7).IsoWeek());
+            text.Format("%d", m.GridStart(pane).AddDays(row * 7 + 3).IsoWeek());
             dc.SetTextColor(m.colors[MCSC_TRAILINGTEXT]);
             dc.DrawText(text, week, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
         }
