@@ -297,3 +297,51 @@ TEST_F(AppTest, EntryRunsTheLoopAndOpensTheFileOnTheCommandLine)
 }
 
 } // namespace
+
+namespace {
+
+// A document window that is not maximised can be moved by its caption, maximised
+// again by its button or a double click, and closed by its close button.
+TEST_F(AppTest, CaptionMovesMaximisesAndClosesTheWindow)
+{
+    StartApp();
+    Command(ID_FILE_NEW);
+    Command(ID_WINDOW_TILE_HORZ);
+    ASSERT_EQ(Children().size(), 2u);
+    CMDIChildWnd* child = Children()[0];
+    ASSERT_FALSE(child->IsZoomedChild());
+    auto screenOf = [&](const CRect& windowLocal) {
+        CRect window;
+        child->GetWindowRect(&window);
+        CRect r = windowLocal;
+        r.OffsetRect(window.TopLeft());
+        return r;
+    };
+    CRect before;
+    child->GetWindowRect(&before);
+    CPoint grab = screenOf(child->CaptionRect()).CenterPoint();
+    Press(grab.x, grab.y);
+    MoveMouse(grab.x + 30, grab.y + 20);
+    Release(grab.x + 30, grab.y + 20);
+    Pump();
+    CRect after;
+    child->GetWindowRect(&after);
+    EXPECT_EQ(after.TopLeft(), before.TopLeft() + CPoint(30, 20));
+    EXPECT_EQ(after.Size(), before.Size());
+
+    CPoint maximize = screenOf(child->MaximizeButtonRect()).CenterPoint();
+    Click(maximize.x, maximize.y);
+    Pump();
+    EXPECT_TRUE(child->IsZoomedChild());
+
+    Command(ID_WINDOW_CASCADE);
+    CMDIChildWnd* front = Main()->MDIGetActive();
+    ASSERT_NE(front, nullptr);
+    child = front;
+    CPoint close = screenOf(front->CloseButtonRect()).CenterPoint();
+    Click(close.x, close.y);
+    Pump();
+    EXPECT_EQ(Children().size(), 1u);
+}
+
+} // namespace
