@@ -4,8 +4,11 @@
 // FALSE (not handled) and passes its notifications on to the control.
 #pragma once
 
+#include "platform/base/Guid.h"
 #include "platform/base/Types.h"
+#include "platform/gdi/GdiTypes.h"
 
+class CBitmap;
 class CDC;
 class CVekCell;
 class CVekCtrl;
@@ -45,7 +48,26 @@ public:
     CVekCellType();
     ~CVekCellType() override;
 
+    // ---- Virtual operations, in the interface's slot order -------------------------
+    // Draws bitmap at the left of rect (shrunk to fit a short cell); returns the
+    // horizontal space used.
+    virtual int DrawBitmap(CDC* dc, CBitmap* bitmap, RECT* rect, COLORREF backColor);
+    // Draws the cell's border (or the grid lines); rectOut, which may be rect itself,
+    // receives the area inside it.
+    virtual void DrawBorder(CDC* dc, RECT* rect, RECT* rectOut, CVekCell* cell);
+    // Background, bitmap and text of a cell inside its border. offset < 0 draws the
+    // text of a cell further left that overflows into this one.
+    virtual void DrawText(CDC* dc, RECT* rect, int offset, int col, long row, CVekCell* cell, int selected,
+                          int current);
+    // cell may be null (a plain fill).
+    virtual void DrawBackground(CDC* dc, RECT* rect, COLORREF backColor, long row, int col, CVekCell* cell,
+                                int current, int selected);
+    // The nearest cell left of the empty cell (col, row) whose text reaches into it:
+    // fills srcCol and srcCell and returns minus the distance between the two
+    // cells' left edges, or 0 when there is none.
+    virtual int FindOverlapSource(CDC* dc, int col, long row, int* srcCol, CVekCell* srcCell);
     virtual const char* GetName();
+    virtual const UUID* GetUUID();
     // Shrinks rect to the part an in-place editor may cover.
     virtual int GetEditArea(RECT* rect);
     virtual int ReservedOpA(long a, long b);
@@ -60,8 +82,15 @@ public:
     virtual BOOL OnCharDown(int col, long row, UINT* vcKey);
     virtual BOOL OnMouseMove(int col, long row, POINT* point, UINT nFlags);
 
+    // Draws one cell; selected is 0 or the selection block + 1, current 1 for the
+    // current cell (or its whole row in row-highlight mode).
+    virtual void OnDraw(CDC* dc, RECT* rect, int col, long row, CVekCell* cell, int selected, int current);
     // Non-zero when the type drew the current cell's focus rectangle itself.
     virtual BOOL OnDrawFocusRect(CDC* dc, RECT* rect, int col, long row);
+    // A cell on a printed page, its text spread over the page's empty columns.
+    virtual void OnPrintDraw(CDC* dc, RECT* rect, int col, long row, CVekCell* cell, int selected, int current);
+    // A cell drawn into a rectangle of another height, its font scaled to match.
+    virtual void DrawScaled(CDC* dc, RECT* rect, int col, long row, CVekCell* cell);
 
     virtual void OnSetFocus(int col, long row, CVekCell* cell);
     virtual void OnKillFocus(int col, long row, CVekCell* cell);
@@ -79,6 +108,15 @@ public:
     virtual LRESULT OnCtrlMessage(LPARAM param);
     // Reports an event to the control; returns the control's answer.
     virtual int OnCellTypeNotify(long ID, int col, long row, long msg, long param);
+
+    // ---- Standard drawing helpers ----------------------------------------------------
+    // Text through the visual style; false when styles are off for this type or
+    // inactive (the caller then draws the text itself).
+    bool DrawThemedText(HDC dc, int x, int y, RECT* rect, const char* text, int len, UINT format, long themePart,
+                        int state);
+    // Packs a device bitmap into a movable global block holding a device-independent
+    // bitmap; null on failure. The caller frees the block.
+    HGLOBAL BitmapToDIB(HBITMAP bitmap, HPALETTE palette);
 
     // Text of cells of this type may overflow into empty right neighbours.
     BOOL CanOverlap(CVekCell* cell);

@@ -426,6 +426,9 @@ protected:
     LRESULT OnUserMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     // Every control window clips its children.
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    // ---- Painting (VekCtrlPaint.cpp) ------------------------------------------------
+    // Fills the box between the two scroll bars, then lays the child windows out.
+    void OnPaint() override;
 
 private:
     bool AllocateParts();

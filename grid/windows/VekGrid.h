@@ -3,8 +3,10 @@
 
 #include "grid/windows/VekChildWnd.h"
 #include "grid/windows/VekDrawHint.h"
+#include "platform/base/Geometry.h"
 
 class CBitmap;
+class CDC;
 
 class CVekGrid : public CVekChildWnd {
 public:
@@ -25,4 +27,38 @@ public:
     int m_cellTypeCapture = 0;
     int m_skipFocusRect = 0;
     int m_mouseState = 0;
+
+    // ---- Painting (VekGridPaint.cpp, VekGridScroll.cpp) -----------------------------
+    // One pass over the hinted cells; bufferDC is the off-screen context, or null.
+    void PaintCells(CDC* dc, CDC* bufferDC);
+    // Repaints after the view or the current cell moved, scrolling pixels where safe.
+    void Moved() override;
+    // Paints the hinted cells at once through a paint context clipped to clip.
+    void PaintHintedNow(RECT* clip);
+
+protected:
+    void OnPaint() override;
+    BOOL OnEraseBkgnd(CDC* dc) override;
+    LRESULT OnThemeChanged() override;
+    void OnSize(UINT type, int cx, int cy) override;
+
+private:
+    struct PaintPass;
+    void HintUpdateArea();
+    void HintAll();
+    void HintCurrentCells();
+    void SyncShownView();
+    void PaintRow(CDC* draw, long row, int top, int bottom, PaintPass& pass);
+    CRect PaintCell(CDC* draw, int col, long row, const CRect& cellRect);
+    void DrawLockLines(CDC* draw, int col, long row, const RECT& rect);
+    void FillEmptyArea(CDC* draw, const PaintPass& pass);
+    void DrawFocus(CDC* dc, const PaintPass& pass);
+    bool IsCovered();
+    void FullRepaint();
+    int ScrollDeltaX();
+    int ScrollDeltaY();
+    void ScrollPixels(CDC* bufferDC, int dx, int dy);
+    // The view position the window's pixels show; -1 before the first pass.
+    int m_shownLeftCol = -1;
+    long m_shownTopRow = -1;
 };
