@@ -118,6 +118,9 @@ TEST_F(AppTest, MenuItemsAreUpdatedWhenTheirMenuOpens)
     ::GetMenuString(window, static_cast<UINT>(count - 1), text, sizeof text, MF_BYPOSITION);
     EXPECT_STREQ(text, "&2 Zorvel1:2");
     EXPECT_EQ(::GetMenuState(window, static_cast<UINT>(count - 1), MF_BYPOSITION) & MF_CHECKED, MF_CHECKED);
+    // Choosing the first entry activates the window opened first.
+    Command(AFX_IDM_FIRST_MDICHILD);
+    EXPECT_EQ(WindowText(Main()->MDIGetActive()), "Zorvel1:1");
     TestView::s_style = 0;
 }
 
@@ -151,6 +154,19 @@ TEST_F(AppTest, NewWindowCascadeAndTileArrangeTheChildren)
     EXPECT_EQ(placed(Children()[0]), tiles[0]) << "the active window takes the first cell";
     EXPECT_EQ(placed(Children()[1]), tiles[1]);
     EXPECT_EQ(placed(Children()[2]), tiles[2]);
+
+    // Ctrl+F6 and Ctrl+Shift+F6 step through the windows.
+    CMDIChildWnd* active = Children()[0];
+    KeyDown(VK_CONTROL);
+    PressKey(VK_F6);
+    Pump();
+    EXPECT_NE(Main()->MDIGetActive(), active);
+    KeyDown(VK_SHIFT);
+    PressKey(VK_F6);
+    KeyUp(VK_SHIFT);
+    KeyUp(VK_CONTROL);
+    Pump();
+    EXPECT_EQ(Main()->MDIGetActive(), active);
 
     // Clicking a tiled window's view activates that window and its document.
     CMDIChildWnd* third = Children()[2];
@@ -342,6 +358,12 @@ TEST_F(AppTest, CaptionMovesMaximisesAndClosesTheWindow)
     Click(close.x, close.y);
     Pump();
     EXPECT_EQ(Children().size(), 1u);
+    // Ctrl+F4 closes the last one.
+    KeyDown(VK_CONTROL);
+    PressKey(VK_F4);
+    KeyUp(VK_CONTROL);
+    Pump();
+    EXPECT_TRUE(Children().empty());
 }
 
 } // namespace
