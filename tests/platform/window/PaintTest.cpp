@@ -239,9 +239,10 @@ TEST_F(PaintTest, ScrollWindowMovesOverlappingPixelsInEveryDirection)
         CRect kept = area;
         kept.OffsetRect(m.dx, m.dy);
         kept &= area;
+        CClientDC dc(&w);
         for (int y = kept.top; y < kept.bottom; ++y)
             for (int x = kept.left; x < kept.right; ++x)
-                ASSERT_EQ(PixelIn(&w, x, y), RGB(x - m.dx, y - m.dy, 77))
+                ASSERT_EQ(dc.GetPixel(x, y), RGB(x - m.dx, y - m.dy, 77))
                     << "move (" << m.dx << "," << m.dy << ") at " << x << "," << y;
         EXPECT_EQ(PixelIn(&w, 1, 1), RGB(1, 1, 77)) << "outside the area: untouched";
         w.DestroyWindow();
