@@ -1,0 +1,173 @@
+// CVekTopHdg: mouse messages. Each event on a heading cell goes to the cell's
+// type first and then, with the type's answer, to the control's notification;
+// sizing and column dragging come after. Tooltips and help name the cell under
+// the mouse.
+#include "grid/control/VekCtrl.h"
+#include "grid/windows/VekTopHdg.h"
+#include "platform/window/WindowApi.h"
+
+namespace {
+// The cell the tooltip machinery last asked about, shared by every top heading.
+struct ToolCell {
+    int col = -1;
+    int row = -1;
+};
+ToolCell g_toolCell;
+}  // namespace
+
+CWnd* CVekTopHdg::CellArea() const
+{
+    return m_ctrl ? m_ctrl->m_grid : nullptr;
+}
+
+void CVekTopHdg::FocusCellArea()
+{
+    CWnd* grid = CellArea();
+    if (grid && grid->GetSafeHwnd() && CWnd::GetFocus() != grid)
+        grid->SetFocus();
+}
+
+void CVekTopHdg::OnMouseMove(UINT flags, CPoint point)
+{
+    if (!m_GI || !m_ctrl)
+        return;
+    const bool dragging = m_isSizing || m_swapCol >= 0;
+    if (!dragging && !(flags & MK_LBUTTON)) {
+        if (m_GI->m_userSizingMode > 0)
+            CheckSizeZone(&point);
+        return;
+    }
+    if (m_isSizing && m_sizingHdgRow)
+        SizeHeadingRow(point);
+    else if (m_isSizing)
+        SizeColumn(point);
+    else if (m_GI->m_enableColSwapping && m_swapCol >= 0)
+        DragColumn(point);
+}
+
+void CVekTopHdg::OnLButtonDown(UINT, CPoint point)
+{
+    if (!m_GI || !m_ctrl)
+        return;
+    FocusCellArea();
+    if (m_canSize) {
+        m_isSizing = 1;
+    } else {
+        int col = -1, row = -1;
+        CRect rect;
+        if (GetCellFromPoint(&point, &col, &row, &rect) == 0) {
+            if (m_ctrl->OnColDragStart(col))
+                m_swapCol = col;
+            const BOOL handled = m_ctrl->GetCellTypeAt(col, row)->OnLClicked(col, row, 1, &rect, &point);
+            m_ctrl->OnTH_LClicked(col, row, 1, &rect, &point, handled);
+        }
+    }
+    SetCapture();
+}
+
+void CVekTopHdg::OnLButtonUp(UINT, CPoint point)
+{
+    if (!m_GI || !m_ctrl)
+        return;
+    if (m_isSizing) {
+        FinishSizing();
+    } else {
+        int col = -1, row = -1;
+        CRect rect;
+        if (GetCellFromPoint(&point, &col, &row, &rect) == 0) {
+            const BOOL handled = m_ctrl->GetCellTypeAt(col, row)->OnLClicked(col, row, 0, &rect, &point);
+            m_ctrl->OnTH_LClicked(col, row, 0, &rect, &point, handled);
+        }
+    }
+    if (m_GI->m_enableColSwapping && m_swapCol >= 0)
+        DropColumn();
+    m_swapCol = -1;
+    m_swapTarget = -1;
+    m_focusRect = RECT{-1, -1, -1, -1};
+    if (CWnd::GetCapture() == this)
+        ::ReleaseCapture();
+}
+
+void CVekTopHdg::OnLButtonDblClk(UINT, CPoint point)
+{
+    if (!m_GI || !m_ctrl)
+        return;
+    if (m_canSize) {
+        BestFitAt(point);
+        return;
+    }
+    int col = -1, row = -1;
+    CRect rect;
+    if (GetCellFromPoint(&point, &col, &row, &rect) != 0)
+        return;
+    const BOOL handled = m_ctrl->GetCellTypeAt(col, row)->OnDClicked(col, row, &rect, &point);
+    m_ctrl->OnTH_DClicked(col, row, &rect, &point, handled);
+}
+
+void CVekTopHdg::OnRButtonDown(UINT, CPoint point)
+{
+    if (!m_GI || !m_ctrl)
+        return;
+    FocusCellArea();
+    int col = -1, row = -1;
+    CRect rect;
+    if (GetCellFromPoint(&point, &col, &row, &rect) != 0)
+        return;
+    const BOOL handled = m_ctrl->GetCellTypeAt(col, row)->OnRClicked(col, row, 1, &rect, &point);
+    m_ctrl->OnTH_RClicked(col, row, 1, &rect, &point, handled);
+}
+
+void CVekTopHdg::OnRButtonUp(UINT, CPoint point)
+{
+    if (!m_GI || !m_ctrl)
+        return;
+    int col = -1, row = -1;
+    CRect rect;
+    if (GetCellFromPoint(&point, &col, &row, &rect) != 0)
+        return;
+    const BOOL handled = m_ctrl->GetCellTypeAt(col, row)->OnRClicked(col, row, 0, &rect, &point);
+    m_ctrl->OnTH_RClicked(col, row, 0, &rect, &point, handled);
+}
+
+// ---------------------------------------------------------------------------
+// Tooltips and help
+
+// A cell other than the remembered one is remembered and answers no tool, so the
+// tip of the previous cell goes away before the new one can show.
+INT_PTR CVekTopHdg::ToolHitTest(CPoint point) const
+{
+    if (!m_GI || !m_ctrl)
+        return -1;
+    int col = -1, row = -1;
+    if (const_cast<CVekTopHdg*>(this)->GetCellFromPoint(&point, &col, &row, nullptr) != 0)
+        return -1;
+    if (col != g_toolCell.col || row != g_toolCell.row) {
+        g_toolCell = ToolCell{col, row};
+        return -1;
+    }
+    return reinterpret_cast<INT_PTR>(GetSafeHwnd());
+}
+
+bool CVekTopHdg::GetToolText(CPoint point, CString* text) const
+{
+    if (!m_GI || !m_ctrl || !text)
+        return false;
+    int col = -1, row = -1;
+    if (const_cast<CVekTopHdg*>(this)->GetCellFromPoint(&point, &col, &row, nullptr) != 0)
+        return false;
+    return m_ctrl->OnHint(col, row, VEK_SECTION_TOPHDG, text) == 1;
+}
+
+INT_PTR CVekTopHdg::OnToolHitTest(CPoint point, TOOLINFO*) const
+{
+    return ToolHitTest(point);
+}
+
+int CVekTopHdg::HelpHitTest(CPoint point)
+{
+    if (!m_GI || !m_ctrl)
+        return 0;
+    int col = -1, row = -1;
+    GetCellFromPoint(&point, &col, &row, nullptr);
+    return m_ctrl->OnGetContextHelpID(col, row, VEK_SECTION_TOPHDG);
+}
