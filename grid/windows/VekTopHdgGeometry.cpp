@@ -95,6 +95,7 @@ int CVekTopHdg::GetCellFromPoint(POINT* pt, int* col, int* row, RECT* rect)
             break;
         }
     }
+    bool found = false;
     int y = 0;
     for (int r = -gi->m_numberTopHdgRows; r <= -1 && *col >= 0; ++r) {
         y += GetTHRowHeight(r);
@@ -102,12 +103,13 @@ int CVekTopHdg::GetCellFromPoint(POINT* pt, int* col, int* row, RECT* rect)
             *row = r;
             hit.top = y - GetTHRowHeight(r);
             hit.bottom = y;
+            found = true;
             break;
         }
     }
     if (rect)
         *rect = hit;
-    if (*col < 0 || *row < 0) {
+    if (!found) {
         *col = *row = -1;
         return 1;
     }

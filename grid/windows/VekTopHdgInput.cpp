@@ -3,17 +3,10 @@
 // sizing and column dragging come after. Tooltips and help name the cell under
 // the mouse.
 #include "grid/control/VekCtrl.h"
+#include "grid/windows/VekToolCell.h"
 #include "grid/windows/VekTopHdg.h"
 #include "platform/window/WindowApi.h"
 
-namespace {
-// The cell the tooltip machinery last asked about, shared by every top heading.
-struct ToolCell {
-    int col = -1;
-    int row = -1;
-};
-ToolCell g_toolCell;
-}  // namespace
 
 CWnd* CVekTopHdg::CellArea() const
 {
@@ -132,8 +125,6 @@ void CVekTopHdg::OnRButtonUp(UINT, CPoint point)
 // ---------------------------------------------------------------------------
 // Tooltips and help
 
-// A cell other than the remembered one is remembered and answers no tool, so the
-// tip of the previous cell goes away before the new one can show.
 INT_PTR CVekTopHdg::ToolHitTest(CPoint point) const
 {
     if (!m_GI || !m_ctrl)
@@ -141,11 +132,7 @@ INT_PTR CVekTopHdg::ToolHitTest(CPoint point) const
     int col = -1, row = -1;
     if (const_cast<CVekTopHdg*>(this)->GetCellFromPoint(&point, &col, &row, nullptr) != 0)
         return -1;
-    if (col != g_toolCell.col || row != g_toolCell.row) {
-        g_toolCell = ToolCell{col, row};
-        return -1;
-    }
-    return reinterpret_cast<INT_PTR>(GetSafeHwnd());
+    return VekToolHit(GetSafeHwnd(), col, row);
 }
 
 bool CVekTopHdg::GetToolText(CPoint point, CString* text) const
