@@ -3,6 +3,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "platform/window/MessageApi.h"
+
 namespace {
 std::string Text(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string Text(const char* format, ...)
@@ -166,6 +168,8 @@ void HeadingTest::Settle()
 
 void HeadingTest::HoverAndDrag(CWnd* wnd, CPoint from, CPoint to, int steps)
 {
+    // Far enough from any earlier press not to make a double click.
+    Advance(GetDoubleClickTime() + 1, 100);
     MoveMouseClient(wnd, from);
     RunUntilIdle();
     DragClient(wnd, from, to, steps);
