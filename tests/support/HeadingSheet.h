@@ -87,7 +87,7 @@ protected:
     // A control of width × height with cols × rows cells, painted; calls cleared.
     void Create(int width, int height, int cols, long rows);
     void Settle();
-    CVekGridInfo* GI() { return ctrl.m_GI; }
+    CVekGridInfo* GI() const { return ctrl.m_GI; }
     COLORREF GridPixel(int x, int y) const { return PixelIn(ctrl.m_grid, x, y); }
     COLORREF TopPixel(int x, int y) const { return PixelIn(ctrl.m_topHdg, x, y); }
     COLORREF SidePixel(int x, int y) const { return PixelIn(ctrl.m_sideHdg, x, y); }

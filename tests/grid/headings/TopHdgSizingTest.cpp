@@ -29,7 +29,6 @@ protected:
             out.push_back(GridPixel(x, y));
         return out;
     }
-    CVekGridInfo* GI() const { return ctrl.m_GI; }
 };
 
 TEST_F(TopHdgSizing, MarkerLineModeRepaintsOnlyTheHeadingUntilTheRelease)
