@@ -18,6 +18,7 @@ RECT* CVekCnrBtn::CornerRect() const
 
 void CVekCnrBtn::CheckEdges(const CPoint& point)
 {
+    const int was = m_canSize;
     m_canSize = m_sizingTopHdg = m_sizingSideHdg = 0;
     CRect client;
     GetClientRect(&client);
@@ -27,6 +28,8 @@ void CVekCnrBtn::CheckEdges(const CPoint& point)
     } else if (point.y > client.bottom - kEdgeZone && m_ctrl->OnCanSizeTopHdg()) {
         m_canSize = m_sizingTopHdg = 1;
         ::SetCursor(m_GI->m_NSResizeCursor);
+    } else if (was) {
+        ::SetCursor(m_GI->m_arrowCursor);
     }
 }
 
