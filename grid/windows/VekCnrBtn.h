@@ -22,7 +22,7 @@ public:
     // Nothing in the corner depends on the view position.
     void Moved() override {}
     // Tooltips and help for cell (-1, -1).
-    INT_PTR ToolHitTest(CPoint point) const;
+    INT_PTR ToolHitTest(CPoint point, TOOLINFO* info = nullptr) const;
     bool GetToolText(CString* text) const;
     int HelpHitTest(CPoint point);
 
@@ -35,6 +35,8 @@ protected:
     void OnRButtonDown(UINT flags, CPoint point) override;
     void OnRButtonUp(UINT flags, CPoint point) override;
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* info) const override;
+    // Answers the tooltip text request.
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
 private:
     void CheckEdges(const CPoint& point);

@@ -5,10 +5,14 @@
 #include "grid/control/VekCtrl.h"
 #include "grid/windows/VekCnrBtn.h"
 #include "grid/windows/VekToolCell.h"
+#include "platform/controls/CToolTipCtrl.h"
 #include "platform/window/WindowApi.h"
 
 namespace {
 constexpr int kEdgeZone = 4;  // a point is on an edge when it is past size - 4
+constexpr int kTipMaxWidth = 32767;
+constexpr int kTipAutoPop = 32767;
+constexpr int kTipDelay = 200;
 }
 
 RECT* CVekCnrBtn::CornerRect() const
@@ -125,9 +129,9 @@ void CVekCnrBtn::OnRButtonUp(UINT, CPoint point)
 // ---------------------------------------------------------------------------
 // Tooltips and help
 
-INT_PTR CVekCnrBtn::ToolHitTest(CPoint) const
+INT_PTR CVekCnrBtn::ToolHitTest(CPoint, TOOLINFO* info) const
 {
-    return VekToolHit(GetSafeHwnd(), -1, -1);
+    return VekToolHit(this, -1, -1, info);
 }
 
 bool CVekCnrBtn::GetToolText(CString* text) const
@@ -135,12 +139,31 @@ bool CVekCnrBtn::GetToolText(CString* text) const
     return m_ctrl && text && m_ctrl->OnHint(-1, -1, VEK_SECTION_CNRBTN, text) == 1;
 }
 
-INT_PTR CVekCnrBtn::OnToolHitTest(CPoint point, TOOLINFO*) const
+INT_PTR CVekCnrBtn::OnToolHitTest(CPoint point, TOOLINFO* info) const
 {
-    return ToolHitTest(point);
+    return ToolHitTest(point, info);
 }
 
 int CVekCnrBtn::HelpHitTest(CPoint)
 {
     return m_ctrl ? m_ctrl->OnGetContextHelpID(-1, -1, VEK_SECTION_CNRBTN) : 0;
+}
+
+BOOL CVekCnrBtn::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    if (!VekIsToolTextRequest(lParam))
+        return CVekChildWnd::OnNotify(wParam, lParam, result);
+    // The corner's tip may be wide and stays up; it comes quickly.
+    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+    if (auto* tip = dynamic_cast<CToolTipCtrl*>(CWnd::FromHandle(header->hwndFrom))) {
+        tip->SetMaxTipWidth(kTipMaxWidth);
+        tip->SetDelayTime(TTDT_AUTOPOP, kTipAutoPop);
+        tip->SetDelayTime(TTDT_INITIAL, kTipDelay);
+        tip->SetDelayTime(TTDT_RESHOW, kTipDelay);
+    }
+    CString text;
+    const bool show = GetToolText(&text);
+    VekAnswerToolText(lParam, text, show);
+    *result = 0;
+    return TRUE;
 }

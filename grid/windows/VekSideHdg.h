@@ -47,7 +47,7 @@ public:
     // Whether pt lies on a row or heading column edge that may be resized.
     void CheckSizeZone(POINT* pt);
     // Tooltips and help, as in the top heading.
-    INT_PTR ToolHitTest(CPoint point) const;
+    INT_PTR ToolHitTest(CPoint point, TOOLINFO* info = nullptr) const;
     bool GetToolText(CPoint point, CString* text) const;
     int HelpHitTest(CPoint point);
 
@@ -61,6 +61,8 @@ protected:
     void OnRButtonDown(UINT flags, CPoint point) override;
     void OnRButtonUp(UINT flags, CPoint point) override;
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* info) const override;
+    // Answers the tooltip text request.
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
 private:
     int RowHeight(long row) const;

@@ -120,7 +120,7 @@ void CVekSideHdg::OnRButtonUp(UINT, CPoint point)
 // ---------------------------------------------------------------------------
 // Tooltips and help
 
-INT_PTR CVekSideHdg::ToolHitTest(CPoint point) const
+INT_PTR CVekSideHdg::ToolHitTest(CPoint point, TOOLINFO* info) const
 {
     if (!m_GI || !m_ctrl)
         return -1;
@@ -128,7 +128,7 @@ INT_PTR CVekSideHdg::ToolHitTest(CPoint point) const
     long row = -1;
     if (const_cast<CVekSideHdg*>(this)->GetCellFromPoint(&point, &col, &row, nullptr) != 0)
         return -1;
-    return VekToolHit(GetSafeHwnd(), col, row);
+    return VekToolHit(this, col, row, info);
 }
 
 bool CVekSideHdg::GetToolText(CPoint point, CString* text) const
@@ -142,9 +142,9 @@ bool CVekSideHdg::GetToolText(CPoint point, CString* text) const
     return m_ctrl->OnHint(col, row, VEK_SECTION_SIDEHDG, text) == 1;
 }
 
-INT_PTR CVekSideHdg::OnToolHitTest(CPoint point, TOOLINFO*) const
+INT_PTR CVekSideHdg::OnToolHitTest(CPoint point, TOOLINFO* info) const
 {
-    return ToolHitTest(point);
+    return ToolHitTest(point, info);
 }
 
 int CVekSideHdg::HelpHitTest(CPoint point)
@@ -155,4 +155,15 @@ int CVekSideHdg::HelpHitTest(CPoint point)
     long row = -1;
     GetCellFromPoint(&point, &col, &row, nullptr);
     return m_ctrl->OnGetContextHelpID(col, row, VEK_SECTION_SIDEHDG);
+}
+
+BOOL CVekSideHdg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    if (!VekIsToolTextRequest(lParam))
+        return CVekChildWnd::OnNotify(wParam, lParam, result);
+    CString text;
+    const bool show = GetToolText(VekCursorIn(this), &text);
+    VekAnswerToolText(lParam, text, show);
+    *result = 0;
+    return TRUE;
 }

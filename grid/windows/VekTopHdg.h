@@ -51,7 +51,7 @@ public:
     void CheckSizeZone(POINT* pt);
     // Tooltips: the tool under point (this window's handle) or -1; the text of the
     // cell under the cursor, when the application gives one.
-    INT_PTR ToolHitTest(CPoint point) const;
+    INT_PTR ToolHitTest(CPoint point, TOOLINFO* info = nullptr) const;
     bool GetToolText(CPoint point, CString* text) const;
     // Help: the context id of the cell under point.
     int HelpHitTest(CPoint point);
@@ -66,6 +66,8 @@ protected:
     void OnRButtonDown(UINT flags, CPoint point) override;
     void OnRButtonUp(UINT flags, CPoint point) override;
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* info) const override;
+    // Answers the tooltip text request.
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
 private:
     int ColWidth(int col) const;

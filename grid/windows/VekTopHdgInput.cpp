@@ -125,14 +125,14 @@ void CVekTopHdg::OnRButtonUp(UINT, CPoint point)
 // ---------------------------------------------------------------------------
 // Tooltips and help
 
-INT_PTR CVekTopHdg::ToolHitTest(CPoint point) const
+INT_PTR CVekTopHdg::ToolHitTest(CPoint point, TOOLINFO* info) const
 {
     if (!m_GI || !m_ctrl)
         return -1;
     int col = -1, row = -1;
     if (const_cast<CVekTopHdg*>(this)->GetCellFromPoint(&point, &col, &row, nullptr) != 0)
         return -1;
-    return VekToolHit(GetSafeHwnd(), col, row);
+    return VekToolHit(this, col, row, info);
 }
 
 bool CVekTopHdg::GetToolText(CPoint point, CString* text) const
@@ -145,9 +145,9 @@ bool CVekTopHdg::GetToolText(CPoint point, CString* text) const
     return m_ctrl->OnHint(col, row, VEK_SECTION_TOPHDG, text) == 1;
 }
 
-INT_PTR CVekTopHdg::OnToolHitTest(CPoint point, TOOLINFO*) const
+INT_PTR CVekTopHdg::OnToolHitTest(CPoint point, TOOLINFO* info) const
 {
-    return ToolHitTest(point);
+    return ToolHitTest(point, info);
 }
 
 int CVekTopHdg::HelpHitTest(CPoint point)
@@ -157,4 +157,15 @@ int CVekTopHdg::HelpHitTest(CPoint point)
     int col = -1, row = -1;
     GetCellFromPoint(&point, &col, &row, nullptr);
     return m_ctrl->OnGetContextHelpID(col, row, VEK_SECTION_TOPHDG);
+}
+
+BOOL CVekTopHdg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    if (!VekIsToolTextRequest(lParam))
+        return CVekChildWnd::OnNotify(wParam, lParam, result);
+    CString text;
+    const bool show = GetToolText(VekCursorIn(this), &text);
+    VekAnswerToolText(lParam, text, show);
+    *result = 0;
+    return TRUE;
 }

@@ -2,6 +2,9 @@
 // the three heading windows, and the hint pop-up's placement and manners.
 #include <gtest/gtest.h>
 
+#include "platform/controls/CScrollBar.h"
+#include "platform/controls/CToolTipCtrl.h"
+#include "platform/controls/ToolTipManager.h"
 #include "platform/window/WindowApi.h"
 #include "support/HeadingSheet.h"
 
@@ -132,6 +135,50 @@ TEST_F(CornerAndClicks, TooltipsShowOnTheSecondAskAboutTheSameCell)
     EXPECT_EQ(ctrl.Count("hint 1 -1 2"), 2);
     EXPECT_EQ(ctrl.Count("hint -1 2 3"), 1);
     EXPECT_EQ(ctrl.Count("hint -1 -1 4"), 1);
+}
+
+TEST_F(CornerAndClicks, PlatformTooltipShowsTheApplicationsHintText)
+{
+    // The tooltip machinery runs once a control window exists.
+    CScrollBar bar;
+    ASSERT_TRUE(bar.Create(WS_CHILD | SBS_VERT, CRect(0, 0, 16, 100), frame, 99));
+    ctrl.m_topHdg->EnableToolTips(TRUE);
+    ctrl.m_cnrBtn->EnableToolTips(TRUE);
+    auto tip = [] { return platform::ctl::ToolTipManager::Get().Tip(); };
+    auto showing = [&] { return tip() && tip()->IsWindowVisible(); };
+    auto text = [&] {
+        CString s;
+        tip()->GetWindowText(s);
+        return s.str();
+    };
+    ctrl.hintAnswer = 1;
+    MoveMouseClient(ctrl.m_topHdg, CPoint(100, 10));
+    Advance(1500);
+    ASSERT_TRUE(showing());
+    EXPECT_EQ(text(), "tip 1,-1");
+    MoveMouseClient(ctrl.m_topHdg, CPoint(160, 10));
+    Advance(60);
+    EXPECT_FALSE(showing()) << "a new cell first takes the old tip away";
+    Advance(1500);
+    ASSERT_TRUE(showing());
+    EXPECT_EQ(text(), "tip 2,-1");
+
+    ctrl.hintAnswer = 0;
+    MoveMouseClient(ctrl.m_topHdg, CPoint(250, 10));
+    Advance(1500);
+    EXPECT_FALSE(showing()) << "OnHint did not answer 1";
+    EXPECT_GT(ctrl.Count("hint 3 -1 2"), 0);
+
+    // The corner's tip is wide, stays up and comes quickly.
+    ctrl.hintAnswer = 1;
+    MoveMouseClient(ctrl.m_cnrBtn, CPoint(5, 5));
+    Advance(1500);
+    ASSERT_TRUE(showing());
+    EXPECT_EQ(text(), "tip -1,-1");
+    EXPECT_EQ(tip()->GetMaxTipWidth(), 32767);
+    EXPECT_EQ(tip()->GetDelayTime(TTDT_AUTOPOP), 32767u);
+    EXPECT_EQ(tip()->GetDelayTime(TTDT_INITIAL), 200u);
+    EXPECT_EQ(tip()->GetDelayTime(TTDT_RESHOW), 200u);
 }
 
 TEST_F(CornerAndClicks, HelpNamesTheCellAndSection)
