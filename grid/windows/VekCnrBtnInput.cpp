@@ -4,6 +4,7 @@
 
 #include "grid/control/VekCtrl.h"
 #include "grid/windows/VekCnrBtn.h"
+#include "grid/windows/VekHdgClick.h"
 #include "grid/windows/VekToolCell.h"
 #include "platform/controls/CToolTipCtrl.h"
 #include "platform/window/WindowApi.h"
@@ -78,9 +79,7 @@ void CVekCnrBtn::OnLButtonDown(UINT, CPoint point)
 {
     if (!m_GI || !m_ctrl)
         return;
-    CWnd* grid = m_ctrl->m_grid;
-    if (grid && grid->GetSafeHwnd() && CWnd::GetFocus() != grid)
-        grid->SetFocus();
+    VekFocusCellArea(m_ctrl);
     int processed = 0;
     if (m_canSize) {
         m_isSizing = 1;

@@ -12,6 +12,7 @@
 
 #include "grid/windows/VekChildWnd.h"
 #include "grid/windows/VekDrawHint.h"
+#include "grid/windows/VekHdgClick.h"
 
 class CVekSideHdg : public CVekChildWnd {
 public:
@@ -76,6 +77,6 @@ private:
     int VisibleRightCol() const;
     bool IsCovered();
     void PaintRow(CDC* dc, long row, int top, int bottom);
-    void FocusCellArea();
+    void OfferClick(VekClick kind, int updn, CPoint point);
     CWnd* CellArea() const;
 };

@@ -6,6 +6,7 @@
 
 #include "grid/control/VekCtrl.h"
 #include "grid/windows/VekSideHdg.h"
+#include "grid/windows/VekHdgClick.h"
 #include "grid/windows/VekToolCell.h"
 
 CWnd* CVekSideHdg::CellArea() const
@@ -18,11 +19,13 @@ int CVekSideHdg::VisibleRightCol() const
     return std::min(m_GI->m_rightCol, m_GI->m_numberCols);
 }
 
-void CVekSideHdg::FocusCellArea()
+void CVekSideHdg::OfferClick(VekClick kind, int updn, CPoint point)
 {
-    CWnd* grid = CellArea();
-    if (grid && grid->GetSafeHwnd() && CWnd::GetFocus() != grid)
-        grid->SetFocus();
+    int col = -1;
+    long row = -1;
+    CRect rect;
+    if (GetCellFromPoint(&point, &col, &row, &rect) == 0)
+        VekOfferHeadingClick(m_ctrl, VEK_SECTION_SIDEHDG, kind, col, row, updn, &rect, &point);
 }
 
 void CVekSideHdg::OnMouseMove(UINT flags, CPoint point)
@@ -44,77 +47,44 @@ void CVekSideHdg::OnLButtonDown(UINT, CPoint point)
 {
     if (!m_GI || !m_ctrl)
         return;
-    FocusCellArea();
+    VekFocusCellArea(m_ctrl);
     if (m_canSize) {
         m_isSizing = 1;
         SetCapture();
         return;
     }
-    int col = -1;
-    long row = -1;
-    CRect rect;
-    if (GetCellFromPoint(&point, &col, &row, &rect) != 0)
-        return;
-    const BOOL handled = m_ctrl->GetCellTypeAt(col, row)->OnLClicked(col, row, 1, &rect, &point);
-    m_ctrl->OnSH_LClicked(col, row, 1, &rect, &point, handled);
+    OfferClick(VekClick::Left, 1, point);
 }
 
 void CVekSideHdg::OnLButtonUp(UINT, CPoint point)
 {
     if (!m_GI || !m_ctrl)
         return;
-    if (m_isSizing) {
+    if (m_isSizing)
         FinishSizing();
-        return;
-    }
-    int col = -1;
-    long row = -1;
-    CRect rect;
-    if (GetCellFromPoint(&point, &col, &row, &rect) != 0)
-        return;
-    const BOOL handled = m_ctrl->GetCellTypeAt(col, row)->OnLClicked(col, row, 0, &rect, &point);
-    m_ctrl->OnSH_LClicked(col, row, 0, &rect, &point, handled);
+    else
+        OfferClick(VekClick::Left, 0, point);
 }
 
 // There is no best fit on side heading edges.
 void CVekSideHdg::OnLButtonDblClk(UINT, CPoint point)
 {
-    if (!m_GI || !m_ctrl)
-        return;
-    int col = -1;
-    long row = -1;
-    CRect rect;
-    if (GetCellFromPoint(&point, &col, &row, &rect) != 0)
-        return;
-    const BOOL handled = m_ctrl->GetCellTypeAt(col, row)->OnDClicked(col, row, &rect, &point);
-    m_ctrl->OnSH_DClicked(col, row, &rect, &point, handled);
+    if (m_GI && m_ctrl)
+        OfferClick(VekClick::Double, 0, point);
 }
 
 void CVekSideHdg::OnRButtonDown(UINT, CPoint point)
 {
     if (!m_GI || !m_ctrl)
         return;
-    FocusCellArea();
-    int col = -1;
-    long row = -1;
-    CRect rect;
-    if (GetCellFromPoint(&point, &col, &row, &rect) != 0)
-        return;
-    const BOOL handled = m_ctrl->GetCellTypeAt(col, row)->OnRClicked(col, row, 1, &rect, &point);
-    m_ctrl->OnSH_RClicked(col, row, 1, &rect, &point, handled);
+    VekFocusCellArea(m_ctrl);
+    OfferClick(VekClick::Right, 1, point);
 }
 
 void CVekSideHdg::OnRButtonUp(UINT, CPoint point)
 {
-    if (!m_GI || !m_ctrl)
-        return;
-    int col = -1;
-    long row = -1;
-    CRect rect;
-    if (GetCellFromPoint(&point, &col, &row, &rect) != 0)
-        return;
-    const BOOL handled = m_ctrl->GetCellTypeAt(col, row)->OnRClicked(col, row, 0, &rect, &point);
-    m_ctrl->OnSH_RClicked(col, row, 0, &rect, &point, handled);
+    if (m_GI && m_ctrl)
+        OfferClick(VekClick::Right, 0, point);
 }
 
 // ---------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 
 #include "grid/windows/VekChildWnd.h"
 #include "grid/windows/VekDrawHint.h"
+#include "grid/windows/VekHdgClick.h"
 
 class CVekTopHdg : public CVekChildWnd {
 public:
@@ -78,11 +79,11 @@ private:
     void SizeColumn(const POINT& pt);
     void FinishSizing();
     void BestFitAt(CPoint point);
-    void NotifyColSized(int col, int* width);
+    void ReportColSized(int col);
     void DragColumn(CPoint point);
     void AutoScrollLoop(CPoint point);
     void ShowDragTarget(CPoint point);
     void DropColumn();
-    void FocusCellArea();
+    void OfferClick(VekClick kind, int updn, CPoint point);
     CWnd* CellArea() const;
 };

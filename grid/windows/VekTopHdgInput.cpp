@@ -3,6 +3,7 @@
 // sizing and column dragging come after. Tooltips and help name the cell under
 // the mouse.
 #include "grid/control/VekCtrl.h"
+#include "grid/windows/VekHdgClick.h"
 #include "grid/windows/VekToolCell.h"
 #include "grid/windows/VekTopHdg.h"
 #include "platform/window/WindowApi.h"
@@ -13,11 +14,16 @@ CWnd* CVekTopHdg::CellArea() const
     return m_ctrl ? m_ctrl->m_grid : nullptr;
 }
 
-void CVekTopHdg::FocusCellArea()
+// A press of the left button on a cell may also pick the column up for a drag.
+void CVekTopHdg::OfferClick(VekClick kind, int updn, CPoint point)
 {
-    CWnd* grid = CellArea();
-    if (grid && grid->GetSafeHwnd() && CWnd::GetFocus() != grid)
-        grid->SetFocus();
+    int col = -1, row = -1;
+    CRect rect;
+    if (GetCellFromPoint(&point, &col, &row, &rect) != 0)
+        return;
+    if (kind == VekClick::Left && updn == 1 && m_ctrl->OnColDragStart(col))
+        m_swapCol = col;
+    VekOfferHeadingClick(m_ctrl, VEK_SECTION_TOPHDG, kind, col, row, updn, &rect, &point);
 }
 
 void CVekTopHdg::OnMouseMove(UINT flags, CPoint point)
@@ -42,19 +48,11 @@ void CVekTopHdg::OnLButtonDown(UINT, CPoint point)
 {
     if (!m_GI || !m_ctrl)
         return;
-    FocusCellArea();
-    if (m_canSize) {
+    VekFocusCellArea(m_ctrl);
+    if (m_canSize)
         m_isSizing = 1;
-    } else {
-        int col = -1, row = -1;
-        CRect rect;
-        if (GetCellFromPoint(&point, &col, &row, &rect) == 0) {
-            if (m_ctrl->OnColDragStart(col))
-                m_swapCol = col;
-            const BOOL handled = m_ctrl->GetCellTypeAt(col, row)->OnLClicked(col, row, 1, &rect, &point);
-            m_ctrl->OnTH_LClicked(col, row, 1, &rect, &point, handled);
-        }
-    }
+    else
+        OfferClick(VekClick::Left, 1, point);
     SetCapture();
 }
 
@@ -62,16 +60,10 @@ void CVekTopHdg::OnLButtonUp(UINT, CPoint point)
 {
     if (!m_GI || !m_ctrl)
         return;
-    if (m_isSizing) {
+    if (m_isSizing)
         FinishSizing();
-    } else {
-        int col = -1, row = -1;
-        CRect rect;
-        if (GetCellFromPoint(&point, &col, &row, &rect) == 0) {
-            const BOOL handled = m_ctrl->GetCellTypeAt(col, row)->OnLClicked(col, row, 0, &rect, &point);
-            m_ctrl->OnTH_LClicked(col, row, 0, &rect, &point, handled);
-        }
-    }
+    else
+        OfferClick(VekClick::Left, 0, point);
     if (m_GI->m_enableColSwapping && m_swapCol >= 0)
         DropColumn();
     m_swapCol = -1;
@@ -85,41 +77,24 @@ void CVekTopHdg::OnLButtonDblClk(UINT, CPoint point)
 {
     if (!m_GI || !m_ctrl)
         return;
-    if (m_canSize) {
+    if (m_canSize)
         BestFitAt(point);
-        return;
-    }
-    int col = -1, row = -1;
-    CRect rect;
-    if (GetCellFromPoint(&point, &col, &row, &rect) != 0)
-        return;
-    const BOOL handled = m_ctrl->GetCellTypeAt(col, row)->OnDClicked(col, row, &rect, &point);
-    m_ctrl->OnTH_DClicked(col, row, &rect, &point, handled);
+    else
+        OfferClick(VekClick::Double, 0, point);
 }
 
 void CVekTopHdg::OnRButtonDown(UINT, CPoint point)
 {
     if (!m_GI || !m_ctrl)
         return;
-    FocusCellArea();
-    int col = -1, row = -1;
-    CRect rect;
-    if (GetCellFromPoint(&point, &col, &row, &rect) != 0)
-        return;
-    const BOOL handled = m_ctrl->GetCellTypeAt(col, row)->OnRClicked(col, row, 1, &rect, &point);
-    m_ctrl->OnTH_RClicked(col, row, 1, &rect, &point, handled);
+    VekFocusCellArea(m_ctrl);
+    OfferClick(VekClick::Right, 1, point);
 }
 
 void CVekTopHdg::OnRButtonUp(UINT, CPoint point)
 {
-    if (!m_GI || !m_ctrl)
-        return;
-    int col = -1, row = -1;
-    CRect rect;
-    if (GetCellFromPoint(&point, &col, &row, &rect) != 0)
-        return;
-    const BOOL handled = m_ctrl->GetCellTypeAt(col, row)->OnRClicked(col, row, 0, &rect, &point);
-    m_ctrl->OnTH_RClicked(col, row, 0, &rect, &point, handled);
+    if (m_GI && m_ctrl)
+        OfferClick(VekClick::Right, 0, point);
 }
 
 // ---------------------------------------------------------------------------

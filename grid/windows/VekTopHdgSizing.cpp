@@ -131,11 +131,16 @@ void CVekTopHdg::SizeColumn(const POINT& pt)
     }
 }
 
-void CVekTopHdg::NotifyColSized(int col, int* width)
+// The visible cells' types and the control may change the final width.
+void CVekTopHdg::ReportColSized(int col)
 {
+    const int before = ColWidth(col);
+    int width = before;
     for (long row = m_GI->m_topRow; row < m_GI->m_bottomRow; ++row)
-        m_ctrl->GetCellTypeAt(col, row)->OnColSized(col, row, width);
-    m_ctrl->OnColSized(col, width);
+        m_ctrl->GetCellTypeAt(col, row)->OnColSized(col, row, &width);
+    m_ctrl->OnColSized(col, &width);
+    if (width != before)
+        m_ctrl->SetColWidth(col, width);
 }
 
 void CVekTopHdg::FinishSizing()
@@ -144,12 +149,7 @@ void CVekTopHdg::FinishSizing()
         int total = TotalHeight();
         m_ctrl->OnTopHdgSized(&total);
     } else {
-        const int col = m_sizeIndex;
-        const int before = ColWidth(col);
-        int width = before;
-        NotifyColSized(col, &width);
-        if (width != before)
-            m_ctrl->SetColWidth(col, width);
+        ReportColSized(m_sizeIndex);
     }
     m_isSizing = 0;
     m_focusRect = RECT{-1, -1, -1, -1};
@@ -166,10 +166,6 @@ void CVekTopHdg::BestFitAt(CPoint point)
     const int col = m_sizeIndex;
     m_ctrl->BestFit(col, col, kBestFitRows, 1);
     CheckSizeZone(&point);
-    const int before = ColWidth(col);
-    int width = before;
-    NotifyColSized(col, &width);
-    if (width != before)
-        m_ctrl->SetColWidth(col, width);
+    ReportColSized(col);
     m_isSizing = 0;
 }
