@@ -127,6 +127,18 @@ TEST_F(SideHdg, MovesScrollPixelsAndPaintOnlyWhatChanged)
     ctrl.GotoCell(0, 5);
     EXPECT_EQ(DrawnRows(), (std::set<long>{3, 5}));
 
+    // A pop-up over the heading: no pixels are scrolled, everything repaints.
+    ctrl.m_hint->SetText("over the heading", false);
+    ctrl.m_hint->MoveHintWindow(5, 100, 0);
+    RunUntilIdle();
+    ctrl.recorder.draws.clear();
+    ctrl.SetTopRow(2);
+    RunUntilIdle();
+    EXPECT_EQ(DrawnRows().size(), 14u) << "rows 2 to 15, the whole heading";
+    ctrl.m_hint->Hide();
+    RunUntilIdle();
+    EXPECT_EQ(SidePixel(30, 110), RowColor(7));
+
     // More than a page: everything shown is repainted.
     ctrl.recorder.draws.clear();
     ctrl.SetTopRow(60);
