@@ -95,9 +95,21 @@ TEST_F(TopHdgSizing, EdgesVetoesHiddenColumnsAndClamping)
     EXPECT_EQ(ctrl.GetColWidth(1), 30);
     Settle();
 
-    // Dragged left past its own left edge, a column becomes 0 wide, not negative.
-    HoverAndDrag(Top(), CPoint(105, 10), CPoint(20, 10));
+    // Dragged left past its own left edge, a column becomes 0 wide, not negative,
+    // and the marker stays on that left edge.
+    Advance(1000, 100);
+    const std::vector<COLORREF> before = Column(75);
+    MoveMouseClient(Top(), CPoint(105, 10));
+    RunUntilIdle();
+    CPoint a = ScreenPoint(Top(), CPoint(105, 10));
+    Press(a.x, a.y);
+    RunUntilIdle();
+    MoveMouseClient(Top(), CPoint(20, 10));
+    RunUntilIdle();
     EXPECT_EQ(ctrl.GetColWidth(1), 0);
+    EXPECT_GT(ChangedInColumn(75, before), 0) << "the marker at the clamped x";
+    Release(a.x - 85, a.y);
+    RunUntilIdle();
     EXPECT_EQ(ctrl.Last("colSized"), "colSized 1 0");
 }
 
@@ -122,6 +134,16 @@ TEST_F(TopHdgSizing, DoubleClickOnAnEdgeBestFitsTheColumn)
     ctrl.SetColWidth(0, 75);
     ctrl.BestFit(0, 0, 20, 1);
     EXPECT_EQ(ctrl.GetColWidth(0), fitted);
+
+    // A double click on the heading row's edge is no column edge: nothing is fitted.
+    ctrl.SetColWidth(0, 75);
+    Advance(1000, 100);
+    MoveMouseClient(Top(), CPoint(100, 19));
+    RunUntilIdle();
+    DoubleClickClient(Top(), CPoint(100, 19));
+    RunUntilIdle();
+    EXPECT_EQ(ctrl.GetColWidth(0), 75);
+    EXPECT_EQ(ctrl.GetColWidth(1), 75);
 
     // Switched off, the double click leaves the width alone.
     ctrl.SetColWidth(0, 75);
