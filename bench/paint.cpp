@@ -97,14 +97,12 @@ private:
     PangoFontDescription* m_desc;
 };
 
+// Measured next to each benchmark, so both sides see the same machine load.
 double DirectBound()
 {
-    static const double bound = [] {
-        DirectGrid grid;
-        grid.Draw();
-        return MedianSeconds(5, [&] { grid.Draw(); });
-    }();
-    return bound;
+    DirectGrid grid;
+    grid.Draw();
+    return MedianSeconds(5, [&] { grid.Draw(); });
 }
 
 void RunUntilIdle()
