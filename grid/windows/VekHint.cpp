@@ -97,15 +97,15 @@ int CVekHint::MoveHintWindow(int x, int y, int minWidth)
     const int w = std::max(minWidth, TextWidth() + 4);
     const int h = m_lineHeight;
     CRect rect;
-    if (m_windowAlign & VEK_HINT_ALIGN_CENTER)
+    if (m_windowAlign & kAlignCenter)
         rect.left = x - w / 2;
-    else if (m_windowAlign & VEK_HINT_ALIGN_RIGHT)
+    else if (m_windowAlign & kAlignRight)
         rect.left = x - w;
     else
         rect.left = x;
-    if (m_windowAlign & VEK_HINT_ALIGN_VCENTER)
+    if (m_windowAlign & kAlignVCenter)
         rect.top = y - h / 2;
-    else if (m_windowAlign & VEK_HINT_ALIGN_BOTTOM)
+    else if (m_windowAlign & kAlignBottom)
         rect.top = y - h;
     else
         rect.top = y;

@@ -8,13 +8,6 @@
 class CFont;
 class CVekCtrl;
 
-// Placement flags: the point is the left edge unless 2 (right edge) or 4
-// (horizontal centre); the top edge unless 16 (bottom edge) or 32 (vertical centre).
-constexpr int VEK_HINT_ALIGN_RIGHT = 2;
-constexpr int VEK_HINT_ALIGN_CENTER = 4;
-constexpr int VEK_HINT_ALIGN_BOTTOM = 16;
-constexpr int VEK_HINT_ALIGN_VCENTER = 32;
-
 class CVekHint : public CWnd {
 public:
     // Registers the "HintWnd" window class (a second registration is no failure)
@@ -30,6 +23,12 @@ public:
     int m_lineHeight = 0;
 
     // ---- Placement and showing (VekHint.cpp) ----------------------------------------
+    // Placement flags: the point is the left edge unless 2 (right edge) or 4
+    // (horizontal centre); the top edge unless 16 (bottom edge) or 32 (vertical centre).
+    static constexpr int kAlignRight = 2;
+    static constexpr int kAlignCenter = 4;
+    static constexpr int kAlignBottom = 16;
+    static constexpr int kAlignVCenter = 32;
     int SetWindowAlign(int flags);
     // Stores the text; update repaints the hint.
     int SetText(const char* text, bool update);
