@@ -209,9 +209,46 @@ public:
     int GetCellRect(int* col, long* row, RECT* rect);
     int GetCellRect(int col, long row, RECT* rect);
     int GetRangeRect(int startCol, long startRow, int endCol, long endRow, RECT* rect);
-    // Set while the maximum top row re-runs the layout, which computes it again.
+
+private:
+    // Set while the largest top row re-runs the layout, which computes it again.
     bool m_relayoutRunning = false;
 
+    int RowHeightOf(long row) const;
+    int ColWidthOf(int col) const;
+    void NotifyColSized(int col, int* width);
+    int MeasureCell(CDC* dc, int col, long row);
+    void NotifyRowSized(long row, int* height);
+    void ResizeColumns(int cols);
+    void ClampPositionsToCols(int cols);
+    void ClampPositionsToRows(long rows);
+    static int ScaleHeadingSizes(std::vector<int>& sizes, int total);
+    static int SetHeadingSize(std::vector<int>& sizes, int count, int index, int size, int* total);
+    int PageRowHeight(long row, bool viewMove) const;
+    long PageUpFrom(long row, long space);
+    long PageDownFrom(long row, long space, bool viewMove);
+    int PageColWidth(int col) const;
+    int PageCols(int col, long space, int step, bool stopAtEnd);
+    long NearestShownRow(long from, int step);
+    long ViewHeight() const;
+    long ViewWidth() const;
+    void ResetToSelectionAnchor();
+    int ViewMoveAllowed(int newLeftCol, long newTopRow);
+    int MoveAllowed(int oldCol, long oldRow, int newCol, long newRow, bool askSource);
+    void TakeDragPosition();
+    void NotifyCellChange(int lastCol, long lastRow);
+    void NotifyViewChange();
+    void NotifyFocusChange(int lastCol, long lastRow);
+    void MoveChildWindows();
+    void NotifyScrolled(int rightBefore, long bottomBefore);
+    void ScrolledCell(int col, long row);
+    bool IsSheetCell(int col, long row) const;
+    CVekCellType* GetCellTypeOf(CVekCell* cell);
+    void MoveTrackingWindow();
+    void ColEdges(int origin, int end, LONG* left, LONG* right, bool stopAtView) const;
+    void RowEdges(long origin, long end, LONG* top, LONG* bottom, bool stopAtView) const;
+
+public:
     // ---- Services ---------------------------------------------------------------
     // The cell area received the focus (section 1).
     virtual void OnSetFocus(int section);
@@ -399,37 +436,4 @@ private:
     void ComputeLayout(Layout& layout);
     void PlaceChildWindows(const Layout& layout);
     int QuickSet(int col, long row, void (*apply)(CVekCell*, const void*), const void* value);
-    // Columns, rows and sizes; navigation (helpers).
-    int RowHeightOf(long row) const;
-    int ColWidthOf(int col) const;
-    void NotifyColSized(int col, int* width);
-    int MeasureCell(CDC* dc, int col, long row);
-    void NotifyRowSized(long row, int* height);
-    void ResizeColumns(int cols);
-    void ClampPositionsToCols(int cols);
-    void ClampPositionsToRows(long rows);
-    static int ScaleHeadingSizes(std::vector<int>& sizes, int total);
-    int PageRowHeight(long row, bool viewMove) const;
-    long PageUpFrom(long row, long space);
-    long PageDownFrom(long row, long space, bool viewMove);
-    int PageColWidth(int col) const;
-    int PageCols(int col, long space, int step, bool stopAtEnd);
-    long NearestShownRow(long from, int step);
-    long ViewHeight() const;
-    long ViewWidth() const;
-    void ResetToSelectionAnchor();
-    int ViewMoveAllowed(int newLeftCol, long newTopRow);
-    int MoveAllowedFromCurrent(int col, long row);
-    void TakeDragPosition();
-    void NotifyCellChange(int lastCol, long lastRow);
-    void NotifyViewChange();
-    void NotifyFocusChange(int lastCol, long lastRow);
-    void MoveChildWindows();
-    void NotifyScrolled(int rightBefore, long bottomBefore);
-    void ScrolledCell(int col, long row);
-    bool IsSheetCell(int col, long row) const;
-    CVekCellType* GetCellTypeOf(CVekCell* cell);
-    void MoveTrackingWindow();
-    void ColEdges(int origin, int end, LONG* left, LONG* right, bool stopAtView) const;
-    void RowEdges(long origin, long end, LONG* top, LONG* bottom, bool stopAtView) const;
 };

@@ -66,6 +66,16 @@ int CVekCtrl::ClearSelections()
 // ---------------------------------------------------------------------------
 // Vetoes
 
+// The default data source (when asked) must answer exactly 1, the application
+// anything but 0.
+int CVekCtrl::MoveAllowed(int oldCol, long oldRow, int newCol, long newRow, bool askSource)
+{
+    CVekDataSource* ds = m_GI->m_defDataSource;
+    if (askSource && ds && ds->OnCanMove(oldCol, oldRow, newCol, newRow) != 1)
+        return 0;
+    return OnCanMove(oldCol, oldRow, newCol, newRow) != 0;
+}
+
 int CVekCtrl::ViewMoveAllowed(int newLeftCol, long newTopRow)
 {
     return OnCanViewMove(m_GI->m_leftCol, m_GI->m_topRow, newLeftCol, newTopRow) != 0;
@@ -101,7 +111,7 @@ int CVekCtrl::GotoCell(int col, long row)
     }
     if (gi->m_enableJoins)
         GetJoinStartCell(&col, &row);
-    if (!MoveAllowedFromCurrent(col, row))
+    if (!MoveAllowed(gi->m_currentCol, gi->m_currentRow, col, row, true))
         return 2;
     gi = m_GI;
     const bool outside =
@@ -116,18 +126,6 @@ int CVekCtrl::GotoCell(int col, long row)
     return 0;
 }
 
-// GotoCell asks both the data source and the application about a move from the
-// current cell.
-int CVekCtrl::MoveAllowedFromCurrent(int col, long row)
-{
-    const int oldCol = m_GI->m_currentCol;
-    const long oldRow = m_GI->m_currentRow;
-    CVekDataSource* ds = m_GI->m_defDataSource;
-    if (ds && ds->OnCanMove(oldCol, oldRow, col, row) != 1)
-        return 0;
-    return OnCanMove(oldCol, oldRow, col, row) != 0;
-}
-
 int CVekCtrl::GotoRow(long row)
 {
     ResetToSelectionAnchor();
@@ -138,7 +136,7 @@ int CVekCtrl::GotoRow(long row)
     CVekGridInfo* gi = m_GI;
     if (row == gi->m_dragRow)
         return 0;
-    if (OnCanMove(gi->m_dragCol, gi->m_dragRow, gi->m_dragCol, row) == 0)
+    if (!MoveAllowed(gi->m_dragCol, gi->m_dragRow, gi->m_dragCol, row, false))
         return 2;
     gi = m_GI;
     if ((row >= gi->m_bottomRow || row < gi->m_topRow) && !ViewMoveAllowed(gi->m_leftCol, row))
@@ -159,10 +157,7 @@ int CVekCtrl::GotoCol(int col)
     CVekGridInfo* gi = m_GI;
     if (col == gi->m_dragCol)
         return 0;
-    CVekDataSource* ds = gi->m_defDataSource;
-    if (ds && ds->OnCanMove(gi->m_dragCol, gi->m_dragRow, col, gi->m_dragRow) != 1)
-        return 2;
-    if (OnCanMove(gi->m_dragCol, gi->m_dragRow, col, gi->m_dragRow) == 0)
+    if (!MoveAllowed(gi->m_dragCol, gi->m_dragRow, col, gi->m_dragRow, true))
         return 2;
     gi = m_GI;
     if ((col >= gi->m_rightCol || col < gi->m_leftCol) && !ViewMoveAllowed(col, gi->m_topRow))
@@ -193,6 +188,8 @@ int CVekCtrl::ValidateNewRow(long* row)
             return 1;
         *row = std::min(*row, m_GI->m_numberRows - 1);
     }
+    if (m_GI->m_numberRows <= 0)
+        return 1;
     *row = std::max(*row, 0L);
     CVekGridInfo* gi = m_GI;
     int col = gi->m_dragCol;
@@ -216,6 +213,8 @@ int CVekCtrl::ValidateNewCol(int* col)
     }
     if (*col == gi->m_dragCol)
         return 0;
+    if (gi->m_numberCols <= 0)
+        return 1;
     *col = std::max(*col, 0);
     int origin = *col;
     long row = gi->m_dragRow;

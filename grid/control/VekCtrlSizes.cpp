@@ -10,6 +10,16 @@ namespace {
 constexpr int kMaxCols = 32000;
 constexpr long kMaxIndividualRows = 64000;
 constexpr int kMaxHeadingSize = 1024;
+
+// Total size of indexes 0 … count − 1.
+template <class Index, class SizeOf>
+int SizeOfFirst(Index count, SizeOf sizeOf)
+{
+    int sum = 0;
+    for (Index i = 0; i < count; ++i)
+        sum += sizeOf(i);
+    return sum;
+}
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -112,13 +122,13 @@ int CVekCtrl::SetNumberRows(long rows, BOOL redraw)
     const int paintMode = m_paintMode;
     CVekGridInfo* gi = m_GI;
     const bool removed = rows < gi->m_numberRows;
+    const long topRow = gi->m_topRow;
     ClampPositionsToRows(rows);
     if (rows > kMaxIndividualRows && !gi->m_uniformRowHeight)
         SetUniformRowHeight(TRUE);
     gi->m_numberRows = rows;
     if (!gi->m_uniformRowHeight)
         gi->m_rowHeights.resize(static_cast<size_t>(rows), gi->m_defRowHeight);
-    const long topRow = gi->m_topRow;
     CalcMaxTopRow();
     if (m_GI->m_topRow != topRow)
         Moved();
@@ -210,12 +220,16 @@ int CVekCtrl::GetRowHeight(long row)
     return RowHeightOf(row);
 }
 
+// Going uniform gives every row the default height: the locked height and the
+// largest top row follow.
 int CVekCtrl::SetUniformRowHeight(int flag)
 {
     CVekGridInfo* gi = m_GI;
     if (flag) {
         std::vector<int>().swap(gi->m_rowHeights);
         gi->m_uniformRowHeight = TRUE;
+        CalcLockRowHeight();
+        CalcMaxTopRow();
         return 0;
     }
     if (gi->m_rowHeights.empty() && gi->m_uniformRowHeight && gi->m_numberRows > 0)
@@ -227,36 +241,33 @@ int CVekCtrl::SetUniformRowHeight(int flag)
 // ---------------------------------------------------------------------------
 // Heading sizes
 
+// Stores the size of heading row / column index (-1 … -count); a heading of one
+// row or column is that row or column, so its total follows.
+int CVekCtrl::SetHeadingSize(std::vector<int>& sizes, int count, int index, int size, int* total)
+{
+    if (index >= 0 || index < -count)
+        return 1;
+    if (size < 0 || size > kMaxHeadingSize)
+        return 2;
+    int& stored = sizes[static_cast<size_t>(-index - 1)];
+    if (stored != size) {
+        if (count <= 1)
+            *total = size;
+        stored = size;
+    }
+    return 0;
+}
+
 int CVekCtrl::SetTH_RowHeight(int row, int height)
 {
     CVekGridInfo* gi = m_GI;
-    if (row >= 0 || row < -gi->m_numberTopHdgRows)
-        return 1;
-    if (height < 0 || height > kMaxHeadingSize)
-        return 2;
-    int& stored = gi->m_topHdgHeights[static_cast<size_t>(-row - 1)];
-    if (stored != height) {
-        if (gi->m_numberTopHdgRows <= 1)
-            gi->m_topHdgHeight = height;
-        stored = height;
-    }
-    return 0;
+    return SetHeadingSize(gi->m_topHdgHeights, gi->m_numberTopHdgRows, row, height, &gi->m_topHdgHeight);
 }
 
 int CVekCtrl::SetSH_ColWidth(int col, int width)
 {
     CVekGridInfo* gi = m_GI;
-    if (col >= 0 || col < -gi->m_numberSideHdgCols)
-        return 1;
-    if (width < 0 || width > kMaxHeadingSize)
-        return 2;
-    int& stored = gi->m_sideHdgWidths[static_cast<size_t>(-col - 1)];
-    if (stored != width) {
-        if (gi->m_numberSideHdgCols <= 1)
-            gi->m_sideHdgWidth = width;
-        stored = width;
-    }
-    return 0;
+    return SetHeadingSize(gi->m_sideHdgWidths, gi->m_numberSideHdgCols, col, width, &gi->m_sideHdgWidth);
 }
 
 // Scales every heading size by total / (their sum), rounding each; when they sum
@@ -310,11 +321,8 @@ int CVekCtrl::LockColumns(int count)
     if (count == gi->m_numLockCols)
         return 0;
     gi->m_numLockCols = count;
-    gi->m_lockColWidth = 0;
-    for (int col = 0; col < count; ++col)
-        gi->m_lockColWidth += ColWidthOf(col);
-    gi->m_leftCol = count;
-    gi->m_lastLeftCol = count;
+    gi->m_lockColWidth = SizeOfFirst(count, [this](int c) { return ColWidthOf(c); });
+    gi->m_leftCol = gi->m_lastLeftCol = count;
     CalcMaxLeftCol();
     return 0;
 }
@@ -327,33 +335,23 @@ int CVekCtrl::LockRows(long count)
     if (count == gi->m_numLockRows)
         return 0;
     gi->m_numLockRows = count;
-    gi->m_lockRowHeight = 0;
-    for (long row = 0; row < count; ++row)
-        gi->m_lockRowHeight += RowHeightOf(row);
-    gi->m_topRow = count;
-    gi->m_lastTopRow = count;
+    gi->m_lockRowHeight = SizeOfFirst(count, [this](long r) { return RowHeightOf(r); });
+    gi->m_topRow = gi->m_lastTopRow = count;
     CalcMaxTopRow();
     return 0;
 }
 
+// With no locked columns (rows) the cached size is left alone.
 void CVekCtrl::CalcLockColWidth()
 {
-    CVekGridInfo* gi = m_GI;
-    if (gi->m_numLockCols <= 0)
-        return;
-    gi->m_lockColWidth = 0;
-    for (int col = 0; col < gi->m_numLockCols; ++col)
-        gi->m_lockColWidth += ColWidthOf(col);
+    if (m_GI->m_numLockCols > 0)
+        m_GI->m_lockColWidth = SizeOfFirst(m_GI->m_numLockCols, [this](int c) { return ColWidthOf(c); });
 }
 
 void CVekCtrl::CalcLockRowHeight()
 {
-    CVekGridInfo* gi = m_GI;
-    if (gi->m_numLockRows <= 0)
-        return;
-    gi->m_lockRowHeight = 0;
-    for (long row = 0; row < gi->m_numLockRows; ++row)
-        gi->m_lockRowHeight += RowHeightOf(row);
+    if (m_GI->m_numLockRows > 0)
+        m_GI->m_lockRowHeight = SizeOfFirst(m_GI->m_numLockRows, [this](long r) { return RowHeightOf(r); });
 }
 
 // ---------------------------------------------------------------------------

@@ -347,6 +347,17 @@ TEST(VekNavigation, TheViewStaysInItsRange)
     EXPECT_EQ(ctrl.GetTopRow(), 4);
 }
 
+TEST(VekNavigation, FewerRowsBringTheViewBackAndSaySo)
+{
+    NavCtrl ctrl;
+    ctrl.Shape(2, 50, 150, 100);
+    ASSERT_EQ(ctrl.SetTopRow(40), 0);
+    ctrl.log.clear();
+    ASSERT_EQ(ctrl.SetNumberRows(10, FALSE), 0);
+    EXPECT_EQ(ctrl.GetTopRow(), 5);
+    EXPECT_EQ(ctrl.log, (std::vector<std::string>{"top 40>5"}));
+}
+
 TEST(VekNavigation, ScrollingOneRowSkipsHiddenRows)
 {
     struct Case {
