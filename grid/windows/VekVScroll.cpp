@@ -18,6 +18,13 @@ constexpr int kFollowThumbMode = 1;
 constexpr int kHintRightVCenter = 2 | 32;
 constexpr int kHintMinWidth = 40;
 
+// pos × num / den, truncated, in integers: the factors as doubles lose the last
+// row (99990 / 1000 × 1000 gives 99989.99…).
+long Scale(long pos, long num, long den)
+{
+    return den > 0 ? static_cast<long>(static_cast<long long>(pos) * num / den) : pos;
+}
+
 void SetRange(CScrollBar* bar, int minPos, int maxPos, UINT page)
 {
     SCROLLINFO info{};
@@ -74,15 +81,26 @@ void CVekVScroll::Moved()
     const CVekGridInfo* gi = m_GI;
     if (gi->m_topRow == gi->m_lastTopRow && !changed)
         return;
-    const int pos = gi->m_vScrollMode == kThreePositionMode ? 1 : static_cast<int>(gi->m_topRow * m_rangeFactor);
+    const int pos = gi->m_vScrollMode == kThreePositionMode ? 1 : static_cast<int>(ThumbOfRow(gi->m_topRow));
     SetScrollPos(pos, TRUE);
     m_ctrl->OnViewMoved(VEK_SECTION_VSCROLL, gi->m_lastTopRow, gi->m_topRow);
+}
+
+// Top row × m_rangeFactor and thumb × m_rowFactor, computed exactly.
+long CVekVScroll::ThumbOfRow(long row) const
+{
+    return m_rangeFactor == 1.0 ? row : Scale(row, kCompressAbove, m_lastMaxTopRow);
+}
+
+long CVekVScroll::RowOfThumb(long pos) const
+{
+    return m_rowFactor == 1.0 ? pos : Scale(pos, m_lastMaxTopRow, kCompressAbove);
 }
 
 int CVekVScroll::VScroll(UINT code, UINT pos)
 {
     vekscroll::BeginRequest(m_ctrl);
-    const long row = static_cast<long>(pos * m_rowFactor);
+    const long row = RowOfThumb(static_cast<long>(pos));
     switch (code) {
     case SB_LINEUP:
     case SB_LINEDOWN:

@@ -32,5 +32,7 @@ public:
 
 private:
     bool SyncRange();
+    long ThumbOfRow(long row) const;
+    long RowOfThumb(long pos) const;
     void ShowTrackHint();
 };
