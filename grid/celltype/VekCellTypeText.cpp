@@ -5,6 +5,7 @@
 
 #include "grid/celltype/VekCellType.h"
 #include "grid/celltype/VekDrawSettings.h"
+#include "grid/celltype/VekSavedDC.h"
 #include "grid/celltype/VekSelectedObject.h"
 #include "grid/control/VekCtrl.h"
 #include "grid/model/VekCell.h"
@@ -59,6 +60,12 @@ bool CVekCellType::DrawThemedText(HDC dc, int x, int y, RECT* rect, const char* 
     RECT at = *rect;
     at.left = x;
     at.top = y;
+    // The text starts at its origin but stays inside the cell, as plain text does:
+    // right-aligned or overflowing text would otherwise spill over the neighbours.
+    CDC* context = CDC::FromHandle(dc);
+    const CVekSavedDC saved(context);
+    if (context)
+        context->IntersectClipRect(rect);
     return CVekThemes::DrawThemePartText(nullptr, dc, static_cast<int>(themePart), state, text, len, format, &at);
 }
 

@@ -146,6 +146,10 @@ public:
     CVekCellType* GetCellTypeAt(int col, long row);
 
     // ---- Columns, rows and sizes; current cell, navigation and scrolling --------
+    // VekCtrlSizes.cpp (counts, sizes, headings, locks, column moves), VekCtrlFit.cpp
+    // (FitToWindow, BestFit), VekCtrlNavigation.cpp (Goto/Set, validation, largest
+    // positions, keeping the drag position in view), VekCtrlMoves.cpp (key and page
+    // moves), VekCtrlMoved.cpp (Moved), VekCtrlGeometry.cpp (hit tests, rectangles).
     // Results: 0 done, 1 bad argument or no move possible, 2 vetoed by a notification.
     int SetNumberCols(int cols, BOOL redraw = TRUE);
     int SetNumberRows(long rows, BOOL redraw = TRUE);

@@ -92,7 +92,8 @@ int CListBox::GetItemRect(int index, LPRECT rect) const
 
 UINT CListBox::ItemFromPoint(CPoint point, BOOL& outside) const
 {
-    const LRESULT r = SendMessage(LB_ITEMFROMPOINT, 0, MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y)));
+    const LPARAM at = MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y));
+    const LRESULT r = SendMessage(LB_ITEMFROMPOINT, 0, at);
     outside = HIWORD(static_cast<uintptr_t>(r)) != 0;
     return LOWORD(static_cast<uintptr_t>(r));
 }

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "platform/base/Messages.h"
+#include "platform/window/MessageApi.h"
 #include "platform/window/WindowApi.h"
 #include "platform/window/WindowTypes.h"
 
@@ -43,6 +44,16 @@ private:
         return map;
     }
 };
+
+// Sends a control's WM_COMMAND notification to its parent.
+inline void NotifyParent(HWND control, UINT code)
+{
+    HWND parent = ::GetParent(control);
+    if (!parent)
+        return;
+    const WPARAM wParam = MAKEWPARAM(static_cast<WORD>(::GetDlgCtrlID(control)), static_cast<WORD>(code));
+    ::SendMessage(parent, WM_COMMAND, wParam, reinterpret_cast<LPARAM>(control));
+}
 
 // The window procedure of a control class: every message for a window of the
 // class goes to its state's Handle, which keeps the state alive while it runs.

@@ -124,10 +124,7 @@ void EditControl::ScrollCaret()
 
 void EditControl::Notify(UINT code)
 {
-    HWND parent = ::GetParent(m_hwnd);
-    if (parent)
-        ::SendMessage(parent, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(::GetDlgCtrlID(m_hwnd)), static_cast<WORD>(code)),
-                      reinterpret_cast<LPARAM>(m_hwnd));
+    NotifyParent(m_hwnd, code);
 }
 
 void EditControl::Invalidate() { ::InvalidateRect(m_hwnd, nullptr, TRUE); }
@@ -295,7 +292,8 @@ bool EditControl::HandleQuery(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
         *result = Multiline() ? std::max(1, m_layout.LineCount()) : 1;
         return true;
     case EM_LINEINDEX: {
-        const int line = static_cast<int>(wParam) < 0 ? m_layout.LineFromChar(m_buffer.Caret()) : static_cast<int>(wParam);
+        const int asked = static_cast<int>(wParam);
+        const int line = asked < 0 ? m_layout.LineFromChar(m_buffer.Caret()) : asked;
         *result = line < m_layout.LineCount() ? m_layout.LineStart(line) : -1;
         return true;
     }

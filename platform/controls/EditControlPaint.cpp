@@ -17,7 +17,6 @@ namespace platform::ctl {
 
 namespace {
 
-
 class CairoSave {
 public:
     explicit CairoSave(cairo_t* cr) : m_cr(cr) { cairo_save(m_cr); }

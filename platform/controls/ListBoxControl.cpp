@@ -9,7 +9,6 @@
 #include "platform/base/SysMetrics.h"
 #include "platform/controls/ControlState.h"
 #include "platform/controls/ListBoxStyles.h"
-#include "platform/controls/ScrollBarStyles.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/window/MessageApi.h"
@@ -34,7 +33,7 @@ LRESULT ListBoxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     return ControlWndProc<ListBoxControl>(hwnd, message, wParam, lParam);
 }
 
-ListBoxControl::ListBoxControl(HWND hwnd) : m_hwnd(hwnd) { MeasureFont(); }
+ListBoxControl::ListBoxControl(HWND hwnd) : m_hwnd(hwnd), m_hasBar((Style() & WS_VSCROLL) != 0) { MeasureFont(); }
 
 DWORD ListBoxControl::Style() const { return static_cast<DWORD>(::GetWindowLong(m_hwnd, GWL_STYLE)); }
 
@@ -64,10 +63,8 @@ void ListBoxControl::MeasureFont()
 
 CRect ListBoxControl::ItemArea() const
 {
-    CRect client;
+    CRect client;   // the window's scroll bar lies outside it
     ::GetClientRect(m_hwnd, &client);
-    if (m_bar && ::IsWindowVisible(m_bar))
-        client.right = std::max(client.left, client.right - ::GetSystemMetrics(SM_CXVSCROLL));
     return client;
 }
 
@@ -121,8 +118,8 @@ void ListBoxControl::SetTop(int top)
     if (top == m_top)
         return;
     m_top = top;
-    if (m_bar)
-        ::SendMessage(m_bar, SBM_SETPOS, static_cast<WPARAM>(m_top), TRUE);
+    if (m_hasBar)
+        ::SetScrollPos(m_hwnd, SB_VERT, m_top, TRUE);
     ::InvalidateRect(m_hwnd, nullptr, TRUE);
 }
 
@@ -152,35 +149,25 @@ void ListBoxControl::SetCaret(int index, bool notify)
 
 void ListBoxControl::Notify(UINT code)
 {
-    HWND parent = ::GetParent(m_hwnd);
-    if (parent && (Style() & LBS_NOTIFY))
-        ::SendMessage(parent, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(::GetDlgCtrlID(m_hwnd)), static_cast<WORD>(code)),
-                      reinterpret_cast<LPARAM>(m_hwnd));
+    if (Style() & LBS_NOTIFY)
+        NotifyParent(m_hwnd, code);
 }
 
 void ListBoxControl::UpdateBar()
 {
-    if (!(Style() & WS_VSCROLL))
+    if (!m_hasBar)
         return;
-    CRect client;
-    ::GetClientRect(m_hwnd, &client);
-    if (!m_bar) {
-        const int width = ::GetSystemMetrics(SM_CXVSCROLL);
-        m_bar = ::CreateWindowEx(0, "SCROLLBAR", "", WS_CHILD | SBS_VERT, client.right - width, 0, width,
-                                 client.Height(), m_hwnd, nullptr, nullptr, nullptr);
-        if (!m_bar)
-            return;
-    }
-    const int width = ::GetSystemMetrics(SM_CXVSCROLL);
-    ::MoveWindow(m_bar, std::max(0, static_cast<int>(client.right) - width), 0, width, client.Height(), TRUE);
-    const int visible = std::max(1, client.Height() / m_itemHeight);
+    // The bar shows only while the items do not fit (or always, disabled, with
+    // LBS_DISABLENOSCROLL); showing it narrows the client area, so measure the
+    // height, which it leaves alone.
+    const int visible = VisibleCount();
     const bool needed = Count() > visible;
-    const bool always = (Style() & LBS_DISABLENOSCROLL) != 0;
     SCROLLINFO info{sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max(0, Count() - 1),
                     static_cast<UINT>(visible), m_top, 0};
-    ::SendMessage(m_bar, SBM_SETSCROLLINFO, TRUE, reinterpret_cast<LPARAM>(&info));
-    ::SendMessage(m_bar, SBM_ENABLE_ARROWS, needed ? ESB_ENABLE_BOTH : ESB_DISABLE_BOTH, 0);
-    ::ShowWindow(m_bar, needed || always ? SW_SHOWNA : SW_HIDE);
+    if (Style() & LBS_DISABLENOSCROLL)
+        info.fMask |= SIF_DISABLENOSCROLL;
+    ::SetScrollInfo(m_hwnd, SB_VERT, &info, TRUE);
+    ::ShowScrollBar(m_hwnd, SB_VERT, needed || (Style() & LBS_DISABLENOSCROLL));
     SetTop(m_top);
 }
 
@@ -338,7 +325,7 @@ bool ListBoxControl::HandleView(UINT message, WPARAM wParam, LPARAM lParam, LRES
         *result = ::DefWindowProc(m_hwnd, message, wParam, lParam);
         return true;
     case WM_VSCROLL:
-        OnScroll(LOWORD(wParam));
+        OnScroll(LOWORD(wParam), HIWORD(wParam));
         return true;
     case WM_MOUSEWHEEL:
         SetTop(m_top - 3 * GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA);
@@ -349,7 +336,7 @@ bool ListBoxControl::HandleView(UINT message, WPARAM wParam, LPARAM lParam, LRES
     }
 }
 
-void ListBoxControl::OnScroll(UINT code)
+void ListBoxControl::OnScroll(UINT code, int pos)
 {
     const int page = VisibleCount();
     switch (code) {
@@ -366,12 +353,9 @@ void ListBoxControl::OnScroll(UINT code)
         SetTop(m_top + page);
         break;
     case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: {
-        SCROLLINFO info{sizeof(SCROLLINFO), SIF_TRACKPOS, 0, 0, 0, 0, 0};
-        if (m_bar && ::SendMessage(m_bar, SBM_GETSCROLLINFO, 0, reinterpret_cast<LPARAM>(&info)))
-            SetTop(info.nTrackPos);
+    case SB_THUMBPOSITION:
+        SetTop(pos);
         break;
-    }
     case SB_TOP:
         SetTop(0);
         break;

@@ -1,7 +1,7 @@
 // ListBoxControl: the behaviour of the platform's list-box class ("LISTBOX"): a
 // list of strings with item data, one selected item, a top index and an item
 // height; selection by mouse and keyboard (arrows, Page Up/Down, Home/End, first
-// letters), a vertical scroll bar as a child window when styled, LBN_
+// letters), the window's own vertical scroll bar when styled, LBN_
 // notifications (with LBS_NOTIFY) and painting. ListBoxWndProc is the class's
 // window procedure.
 //
@@ -52,19 +52,19 @@ private:
     void MeasureFont();
     bool HandleItems(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
     bool HandleView(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
-    void OnScroll(UINT code);
+    void OnScroll(UINT code, int pos);
 
     // ListBoxControlInput.cpp
     bool HandleInput(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
     void OnKeyDown(UINT key);
     void OnChar(UINT ch);
+    bool PressOnBar(CPoint point);
     void OnButtonDown(CPoint point);
     void OnMouseMove(CPoint point);
     int IndexAt(CPoint point) const;
     void Paint();
 
     HWND m_hwnd;
-    HWND m_bar = nullptr;
     std::vector<Item> m_items;
     HFONT m_font = nullptr;
     int m_selected = -1;
@@ -73,6 +73,7 @@ private:
     bool m_focused = false;
     bool m_tracking = false;
     bool m_selectionMoved = false;
+    bool m_hasBar = false;   // styled with a vertical bar (hiding it drops the style)
 };
 
 } // namespace platform::ctl

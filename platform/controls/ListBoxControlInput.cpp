@@ -26,7 +26,8 @@ bool ListBoxControl::HandleInput(UINT message, WPARAM wParam, LPARAM lParam, LRE
         OnChar(static_cast<UINT>(wParam));
         return true;
     case WM_LBUTTONDOWN:
-        OnButtonDown(point);
+        if (!PressOnBar(point))
+            OnButtonDown(point);
         return true;
     case WM_MOUSEMOVE:
         OnMouseMove(point);
@@ -41,6 +42,8 @@ bool ListBoxControl::HandleInput(UINT message, WPARAM wParam, LPARAM lParam, LRE
         }
         return true;
     case WM_LBUTTONDBLCLK:
+        if (PressOnBar(point))
+            return true;
         OnButtonDown(point);   // a second press that also selects and tracks
         if (IndexAt(point) >= 0)
             Notify(LBN_DBLCLK);
@@ -114,6 +117,20 @@ int ListBoxControl::IndexAt(CPoint point) const
     return HIWORD(static_cast<uintptr_t>(hit)) ? -1 : LOWORD(static_cast<uintptr_t>(hit));
 }
 
+bool ListBoxControl::PressOnBar(CPoint point)
+{
+    // With the mouse captured the list gets presses meant for its scroll bar (in
+    // its frame, outside the client area); they go on to the bar.
+    POINT screen = point;
+    ::ClientToScreen(m_hwnd, &screen);
+    const LPARAM at = MAKELPARAM(static_cast<WORD>(screen.x), static_cast<WORD>(screen.y));
+    const LRESULT hit = ::SendMessage(m_hwnd, WM_NCHITTEST, 0, at);
+    if (hit != HTVSCROLL)
+        return false;
+    ::SendMessage(m_hwnd, WM_NCLBUTTONDOWN, static_cast<WPARAM>(hit), at);
+    return true;
+}
+
 void ListBoxControl::OnButtonDown(CPoint point)
 {
     if (::GetFocus() != m_hwnd)
@@ -170,7 +187,8 @@ void ListBoxControl::Paint()
     dc->SetBkMode(TRANSPARENT);
     const int last = std::min(Count(), m_top + VisibleCount() + 1);
     for (int i = m_top; i < last; ++i) {
-        CRect row(area.left, area.top + (i - m_top) * m_itemHeight, area.right, area.top + (i - m_top + 1) * m_itemHeight);
+        const int top = area.top + (i - m_top) * m_itemHeight;
+        CRect row(area.left, top, area.right, top + m_itemHeight);
         const bool selected = i == m_selected;
         if (selected)
             dc->FillSolidRect(&row, ::GetSysColor(COLOR_HIGHLIGHT));

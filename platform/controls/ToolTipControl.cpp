@@ -21,7 +21,6 @@ namespace {
 constexpr int kPadding = 3;
 constexpr UINT kTextFormat = DT_LEFT | DT_TOP | DT_NOPREFIX | DT_EXPANDTABS;
 
-
 class WindowDC {
 public:
     explicit WindowDC(HWND hwnd) : m_hwnd(hwnd), m_dc(::GetDC(hwnd)) {}

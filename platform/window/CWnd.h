@@ -139,6 +139,8 @@ public:
     BOOL ModifyStyleEx(DWORD remove, DWORD add, UINT flags = 0);
     void SetFont(CFont* font, BOOL redraw = TRUE);
     CFont* GetFont() const;
+    // Turns painting of the window off and on again (WM_SETREDRAW).
+    void SetRedraw(BOOL redraw = TRUE) { SendMessage(WM_SETREDRAW, redraw ? TRUE : FALSE); }
     // Centres the window over its owner (or the given window), else over the work area.
     void CenterWindow(CWnd* alternateOwner = nullptr);
 
@@ -166,6 +168,14 @@ public:
 
     // Scroll bar windows that stand for this window's bars; none by default.
     virtual CScrollBar* GetScrollBarCtrl(int bar) const;
+    // The window's bars (SB_HORZ, SB_VERT), or the control GetScrollBarCtrl names.
+    BOOL SetScrollInfo(int bar, LPSCROLLINFO info, BOOL redraw = TRUE);
+    BOOL GetScrollInfo(int bar, LPSCROLLINFO info, UINT mask = SIF_ALL);
+    int SetScrollPos(int bar, int pos, BOOL redraw = TRUE);
+    int GetScrollPos(int bar) const;
+    void SetScrollRange(int bar, int minPos, int maxPos, BOOL redraw = TRUE);
+    void GetScrollRange(int bar, LPINT minPos, LPINT maxPos) const;
+    void ShowScrollBar(UINT bar, BOOL show = TRUE);
 
     // Tooltips: a window that enables them is asked which tool lies under a point
     // (-1: none) by the tooltip support of the control layer.
@@ -193,6 +203,12 @@ public:
     virtual BOOL OnEraseBkgnd(CDC* dc);
     virtual void OnNcCalcSize(BOOL calcValidRects, NCCALCSIZE_PARAMS* params);
     virtual LRESULT OnNcHitTest(CPoint point);
+    // Presses and moves on the frame; hit is the hit-test code, point on the screen.
+    virtual void OnNcLButtonDown(UINT hit, CPoint point);
+    virtual void OnNcLButtonUp(UINT hit, CPoint point);
+    virtual void OnNcLButtonDblClk(UINT hit, CPoint point);
+    virtual void OnNcRButtonDown(UINT hit, CPoint point);
+    virtual void OnNcMouseMove(UINT hit, CPoint point);
     virtual void OnSetFocus(CWnd* oldWnd);
     virtual void OnKillFocus(CWnd* newWnd);
     virtual void OnActivate(UINT state, CWnd* other, BOOL minimized);
@@ -246,5 +262,6 @@ private:
     BOOL DispatchPaint(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
     BOOL DispatchFocus(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
     BOOL DispatchNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    HWND BarWindow(int bar) const;
     BOOL ReflectToChild(UINT message, WPARAM wParam, LPARAM lParam, HWND child, LRESULT* result);
 };

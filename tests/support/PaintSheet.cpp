@@ -1,5 +1,7 @@
 #include "support/PaintSheet.h"
 
+#include "platform/window/CClientDC.h"
+
 void RecordingType::OnDraw(CDC* dc, RECT* rect, int col, long row, CVekCell* cell, int selected, int current)
 {
     if (col >= 0 && row >= 0)
@@ -37,6 +39,20 @@ int PaintCtrl::OnDrawFocusRect(CDC* dc, RECT* rect)
     return CVekCtrl::OnDrawFocusRect(dc, rect);
 }
 
+void PaintCtrl::OnTopRowChange(long oldRow, long newRow)
+{
+    CVekCtrl::OnTopRowChange(oldRow, newRow);
+    if (onTopRowChange)
+        onTopRowChange();
+}
+
+void PaintCtrl::OnHitBottom(long numRows, long rowsPast, long rowsFound)
+{
+    CVekCtrl::OnHitBottom(numRows, rowsPast, rowsFound);
+    if (onHitBottom)
+        onHitBottom(numRows);
+}
+
 void PaintTest::Create(int width, int height, int cols, long rows)
 {
     frame = CreateFrame(CRect(0, 0, width + 20, height + 20));
@@ -56,15 +72,22 @@ void PaintTest::Settle()
     ctrl.focusRects.clear();
 }
 
+COLORREF PaintTest::Pixel(int x, int y) const
+{
+    CClientDC dc(ctrl.m_grid);
+    return dc.GetPixel(x, y);
+}
+
 std::vector<COLORREF> PaintTest::Pixels() const
 {
     CRect client;
     ctrl.m_grid->GetClientRect(&client);
+    CClientDC dc(ctrl.m_grid);
     std::vector<COLORREF> out;
     out.reserve(static_cast<size_t>(client.Width() * client.Height()));
     for (int y = 0; y < client.Height(); ++y) {
         for (int x = 0; x < client.Width(); ++x)
-            out.push_back(Pixel(x, y));
+            out.push_back(dc.GetPixel(x, y));
     }
     return out;
 }
@@ -91,10 +114,11 @@ bool PaintTest::Drew(int col, long row) const
 
 int PaintTest::InkIn(const CRect& r, COLORREF background) const
 {
+    CClientDC dc(ctrl.m_grid);
     int n = 0;
     for (int y = r.top; y < r.bottom; ++y) {
         for (int x = r.left; x < r.right; ++x)
-            n += Pixel(x, y) != background;
+            n += dc.GetPixel(x, y) != background;
     }
     return n;
 }

@@ -3,6 +3,7 @@
 // headless screen and reads its cell area's pixels.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,13 @@ public:
     void OnGetCell(int col, long row, CVekCell* cell) override;
     COLORREF OnGetDefBackColor(int section) override;
     int OnDrawFocusRect(CDC* dc, RECT* rect) override;
+    void OnTopRowChange(long oldRow, long newRow) override;
+    void OnHitBottom(long numRows, long rowsPast, long rowsFound) override;
+
+    // Run from OnTopRowChange, while the control's move is under way.
+    std::function<void()> onTopRowChange;
+    // Run from OnHitBottom with the row count.
+    std::function<void(long)> onHitBottom;
 
     RecordingType recorder;
     int recorderIndex = -1;
@@ -56,7 +64,9 @@ protected:
     void Create(int width, int height, int cols, long rows);
     // Runs the loop until idle and forgets what was drawn so far.
     void Settle();
-    COLORREF Pixel(int x, int y) const { return PixelIn(ctrl.m_grid, x, y); }
+    // Read from the window's pixels through a context (much faster than composing
+    // the screen for every pixel).
+    COLORREF Pixel(int x, int y) const;
     // Every pixel of the cell area, row by row.
     std::vector<COLORREF> Pixels() const;
     // Repaints everything and returns the pixels a full repaint gives.

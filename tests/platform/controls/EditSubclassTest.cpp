@@ -64,7 +64,8 @@ protected:
 TEST_F(EditSubclassTest, DerivedHandlersFilterAndDefaultProcessingDoesTheRest)
 {
     ASSERT_TRUE(parent.Make());
-    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_AUTOVSCROLL, CRect(10, 10, 200, 60), &parent, 123));
+    const DWORD style = WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_AUTOVSCROLL;
+    ASSERT_TRUE(edit.Create(style, CRect(10, 10, 200, 60), &parent, 123));
     edit.SetWindowText("cell");
     edit.SetFocus();
     RunUntilIdle();

@@ -189,21 +189,31 @@ TEST_F(ListBoxTest, ItemRectsAndItemFromPoint)
 TEST_F(ListBoxTest, ScrollBarAppearsWhenNeededAndScrollsTheList)
 {
     Make(LBS_NOTIFY | WS_VSCROLL, 3);
-    CWnd* bar = list.GetWindow(GW_CHILD);
-    ASSERT_NE(bar, nullptr);
-    EXPECT_FALSE(bar->IsWindowVisible());   // three items fit
+    CRect client;
+    list.GetClientRect(&client);
+    EXPECT_EQ(client.Width(), 120);   // three items fit: no bar
     for (int i = 3; i < 20; ++i)
         list.AddString("more");
-    EXPECT_TRUE(bar->IsWindowVisible());
-    CRect barRect;
-    bar->GetWindowRect(&barRect);
-    const CPoint down(barRect.left + 4, barRect.bottom - 4);
-    Click(down.x, down.y);
-    RunUntilIdle();
+    list.GetClientRect(&client);
+    const int barWidth = ::GetSystemMetrics(SM_CXVSCROLL);
+    EXPECT_EQ(client.Width(), 120 - barWidth);
+    SCROLLINFO info{sizeof info, SIF_ALL, 0, 0, 0, 0, 0};
+    ASSERT_TRUE(list.GetScrollInfo(SB_VERT, &info));
+    EXPECT_EQ(info.nMax, 19);
+    EXPECT_EQ(info.nPage, 5u);
+
+    // The bar's lower arrow and the track below its thumb, in screen coordinates.
+    const CPoint down = ScreenPoint(&list, CPoint(120 - barWidth / 2, 100 - 4));
+    const CPoint page = ScreenPoint(&list, CPoint(120 - barWidth / 2, 100 - 24));
+    auto clickBar = [&](CPoint p) {
+        Press(p.x, p.y);
+        Script([this, p] { Release(p.x, p.y); });
+        RunUntilIdle();
+    };
+    clickBar(down);
     EXPECT_EQ(list.GetTopIndex(), 1);
-    const CPoint page(barRect.left + 4, barRect.bottom - 24);
-    Click(page.x, page.y);
-    RunUntilIdle();
+    EXPECT_EQ(list.GetScrollPos(SB_VERT), 1);
+    clickBar(page);
     EXPECT_EQ(list.GetTopIndex(), 6);
     EXPECT_EQ(list.SetTopIndex(99), LB_ERR);
     list.SetTopIndex(19);
@@ -211,6 +221,13 @@ TEST_F(ListBoxTest, ScrollBarAppearsWhenNeededAndScrollsTheList)
     Wheel(120);
     RunUntilIdle();
     EXPECT_EQ(list.GetTopIndex(), 12);
+
+    // A list holding the capture (as a drop-down list does) still scrolls by its bar.
+    list.SetCurSel(13);
+    list.SetCapture();
+    clickBar(down);
+    EXPECT_EQ(list.GetTopIndex(), 13);
+    EXPECT_EQ(list.GetCurSel(), 13);   // the press chose nothing
 }
 
 TEST_F(ListBoxTest, TheFontSetsTheItemHeight)
