@@ -141,8 +141,8 @@ int CVekGrid::OnMouseActivate(CWnd* topLevel, UINT hitTest, UINT message)
     return MA_ACTIVATE;
 }
 
-// Arrow keys and all other keys; while the focus is in one of the cell area's own
-// children (an editor), their wishes are added.
+// Arrow keys and all other keys; unless the focus is in one of the cell area's own
+// children (an editor), the default answer is added.
 UINT CVekGrid::OnGetDlgCode()
 {
     CWnd* focus = GetFocus();

@@ -2,6 +2,7 @@
 // the cell type's answer, misses, capture by a cell type, right clicks.
 #include <gtest/gtest.h>
 
+#include "platform/base/VirtualKeys.h"
 #include "platform/window/WindowApi.h"
 #include "support/InputSheet.h"
 
@@ -140,6 +141,26 @@ TEST_F(MouseTest, PressesAndMovesAreIgnoredWhileEditing)
     EXPECT_EQ(ctrl.GetTopRow(), 0);
     EXPECT_EQ(ctrl.log, std::vector<std::string>{});
     EXPECT_EQ(CWnd::GetCapture(), nullptr);
+}
+
+TEST_F(MouseTest, AnEmptySheetTakesEveryKindOfInput)
+{
+    Create(400, 300, 0, 0);
+    CWnd* other = CreateFrame(CRect(600, 0, 700, 100));
+    const CPoint p = GridPoint(50, 50);
+    Click(p.x, p.y);
+    DoubleClick(p.x, p.y);
+    Press(p.x, p.y, platform::input::Button::Right);
+    Release(p.x, p.y, platform::input::Button::Right);
+    for (UINT key : {VK_DOWN, VK_RIGHT, VK_UP, VK_LEFT, VK_NEXT, VK_END, VK_HOME})
+        PressKey(key);
+    Wheel(-120);
+    other->SetFocus();
+    ctrl.m_grid->SetFocus();
+    RunUntilIdle();
+    EXPECT_EQ(Col(), -1);
+    EXPECT_EQ(Row(), -1);
+    EXPECT_EQ(ctrl.GetTopRow(), 0);
 }
 
 }  // namespace
