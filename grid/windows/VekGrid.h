@@ -85,6 +85,8 @@ private:
     void NavigateByKey(UINT key, int step);
     void StepByArrow(int dCol, long dRow);
     CVekCellType* TypeOfCurrent() const;
+    BOOL OfferClick(bool left, CellHit& hit, int updn, CPoint& point);
+    void EndPress();
     bool DragPass(CPoint point);
     void DragTowardCell(const CellHit& hit);
     void DragScrollCols(CPoint point, bool atRightCol);

@@ -28,6 +28,29 @@ int SizeOrOne(int size)
 {
     return size > 0 ? size : 1;
 }
+
+// The drag-scroll step along one axis for a pointer at pos: negative before the
+// area, positive past its extent or on the partly shown last cell, 0 inside. With
+// an exponent the step is the power of the distance in cells (the distance before
+// the area in whole cells; past it in whole or fractional cells); without, ±1.
+long EdgeStep(int pos, int extent, int cellSize, int exponent, bool atLastCell, bool fractional)
+{
+    if (pos < 0)
+        return exponent == 0 ? -1 : -PowerStep(1 - pos / cellSize, exponent);
+    if (pos <= extent && !atLastCell)
+        return 0;
+    if (exponent == 0)
+        return 1;
+    const double beyond = fractional ? static_cast<double>(pos - extent) / cellSize : (pos - extent) / cellSize;
+    return PowerStep(beyond + 1, exponent);
+}
+
+// Single steps wait, so that slow scrolling stays controllable.
+void SleepOnSingleStep(long step, int delay)
+{
+    if ((step == 1 || step == -1) && delay > 0)
+        Sleep(static_cast<DWORD>(delay));
+}
 }  // namespace
 
 void CVekGrid::OnMouseMove(UINT flags, CPoint point)
@@ -109,44 +132,32 @@ void CVekGrid::DragScrollCols(CPoint point, bool atRightCol)
 {
     const CVekGridInfo* gi = m_GI;
     const int exponent = gi->m_dragScrollExp;
-    const int colWidth = SizeOrOne(gi->m_defColWidth);
-    long step = 0;
-    if (point.x < 0) {
-        if (exponent == 0)
-            return static_cast<void>(m_ctrl->MoveCurrentCol(kPrevious));
-        step = -PowerStep(1 - point.x / colWidth, exponent);
-    } else if (point.x > gi->m_gridWidth || atRightCol) {
-        if (exponent == 0)
-            return static_cast<void>(m_ctrl->MoveCurrentCol(kNext));
-        step = PowerStep(static_cast<double>(point.x - gi->m_gridWidth) / colWidth + 1, exponent);
-    } else {
+    const long step =
+        EdgeStep(point.x, gi->m_gridWidth, SizeOrOne(gi->m_defColWidth), exponent, atRightCol, true);
+    if (step == 0)
+        return;
+    if (exponent == 0) {
+        m_ctrl->MoveCurrentCol(step < 0 ? kPrevious : kNext);
         return;
     }
     m_ctrl->GotoCol(static_cast<int>(std::clamp<long>(m_GI->m_dragCol + step, -1, 0x7FFFFFFF)));
-    if (step == 1 || step == -1)
-        Sleep(static_cast<DWORD>(m_GI->m_dragScrollDelay));
+    SleepOnSingleStep(step, m_GI->m_dragScrollDelay);
 }
 
 void CVekGrid::DragScrollRows(CPoint point, bool atBottomRow)
 {
     const CVekGridInfo* gi = m_GI;
     const int exponent = gi->m_dragScrollExp;
-    const int rowHeight = SizeOrOne(gi->m_defRowHeight);
-    long step = 0;
-    if (point.y < 0) {
-        if (exponent == 0)
-            return static_cast<void>(m_ctrl->MoveCurrentRow(kPrevious));
-        step = -PowerStep(1 - point.y / rowHeight, exponent);
-    } else if (point.y > gi->m_gridHeight || atBottomRow) {
-        if (exponent == 0)
-            return static_cast<void>(m_ctrl->MoveCurrentRow(kNext));
-        step = PowerStep((point.y - gi->m_gridHeight) / rowHeight + 1, exponent);
-    } else {
+    const long step =
+        EdgeStep(point.y, gi->m_gridHeight, SizeOrOne(gi->m_defRowHeight), exponent, atBottomRow, false);
+    if (step == 0)
+        return;
+    if (exponent == 0) {
+        m_ctrl->MoveCurrentRow(step < 0 ? kPrevious : kNext);
         return;
     }
     m_ctrl->GotoRow(std::max(m_GI->m_dragRow + step, -1L));
-    if (step == 1 || step == -1)
-        Sleep(static_cast<DWORD>(m_GI->m_dragScrollDelay));
+    SleepOnSingleStep(step, m_GI->m_dragScrollDelay);
 }
 
 // Dispatches what is queued; false when a mouse move or the left release is next

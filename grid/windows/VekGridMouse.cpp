@@ -24,6 +24,23 @@ CVekGrid::CellHit CVekGrid::HitCell(CPoint point) const
     return hit;
 }
 
+BOOL CVekGrid::OfferClick(bool left, CellHit& hit, int updn, CPoint& point)
+{
+    if (!hit.hit)
+        return FALSE;
+    CVekCellType* type = m_ctrl->GetCellTypeAt(hit.col, hit.row);
+    return left ? type->OnLClicked(hit.col, hit.row, updn, &hit.rect, &point)
+                : type->OnRClicked(hit.col, hit.row, updn, &hit.rect, &point);
+}
+
+// After a release the moving end of the selection is the current cell again.
+void CVekGrid::EndPress()
+{
+    m_GI->m_dragCol = m_GI->m_currentCol;
+    m_GI->m_dragRow = m_GI->m_currentRow;
+    m_mouseState = 0;
+}
+
 void CVekGrid::OnLButtonDown(UINT flags, CPoint point)
 {
     if (GetFocus() != this)
@@ -37,7 +54,7 @@ void CVekGrid::OnLButtonDown(UINT flags, CPoint point)
     BOOL answer = FALSE;
     if (hit.hit) {
         m_ctrl->GotoCell(hit.col, hit.row);
-        answer = m_ctrl->GetCellTypeAt(hit.col, hit.row)->OnLClicked(hit.col, hit.row, 1, &hit.rect, &point);
+        answer = OfferClick(true, hit, 1, point);
         if (answer) {
             m_cellTypeCapture = 1;
             m_captureCol = hit.col;
@@ -64,16 +81,12 @@ void CVekGrid::OnLButtonUp(UINT, CPoint point)
         hit.rect = rect;
         hit.hit = true;
     }
-    BOOL answer = FALSE;
-    if (hit.hit)
-        answer = m_ctrl->GetCellTypeAt(hit.col, hit.row)->OnLClicked(hit.col, hit.row, 0, &hit.rect, &point);
+    const BOOL answer = OfferClick(true, hit, 0, point);
     m_ctrl->OnLClicked(hit.col, hit.row, 0, &hit.rect, &point, answer);
     if (GetCapture() == this)
         ReleaseCapture();
-    m_GI->m_dragCol = m_GI->m_currentCol;
-    m_GI->m_dragRow = m_GI->m_currentRow;
     m_cellTypeCapture = 0;
-    m_mouseState = 0;
+    EndPress();
 }
 
 void CVekGrid::OnLButtonDblClk(UINT, CPoint point)
@@ -93,11 +106,9 @@ void CVekGrid::OnRButtonDown(UINT flags, CPoint point)
     m_GI->m_moveType = 2;
     m_GI->m_moveFlags = flags;
     CellHit hit = HitCell(point);
-    BOOL answer = FALSE;
-    if (hit.hit) {
+    if (hit.hit)
         m_ctrl->GotoCell(hit.col, hit.row);
-        answer = m_ctrl->GetCellTypeAt(hit.col, hit.row)->OnRClicked(hit.col, hit.row, 1, &hit.rect, &point);
-    }
+    const BOOL answer = OfferClick(false, hit, 1, point);
     m_ctrl->OnRClicked(hit.col, hit.row, 1, &hit.rect, &point, answer);
     m_GI->m_moveType = 0;
     m_mouseState = 1;
@@ -108,13 +119,9 @@ void CVekGrid::OnRButtonUp(UINT, CPoint point)
     if (m_mouseState != 1)
         return;
     CellHit hit = HitCell(point);
-    BOOL answer = FALSE;
-    if (hit.hit)
-        answer = m_ctrl->GetCellTypeAt(hit.col, hit.row)->OnRClicked(hit.col, hit.row, 0, &hit.rect, &point);
+    const BOOL answer = OfferClick(false, hit, 0, point);
     m_ctrl->OnRClicked(hit.col, hit.row, 0, &hit.rect, &point, answer);
-    m_GI->m_dragCol = m_GI->m_currentCol;
-    m_GI->m_dragRow = m_GI->m_currentRow;
-    m_mouseState = 0;
+    EndPress();
 }
 
 // Three rows per notch of 120. Smaller deltas from high-resolution wheels add up
