@@ -8,6 +8,13 @@
 class CFont;
 class CVekCtrl;
 
+// Placement flags: the point is the left edge unless 2 (right edge) or 4
+// (horizontal centre); the top edge unless 16 (bottom edge) or 32 (vertical centre).
+constexpr int VEK_HINT_ALIGN_RIGHT = 2;
+constexpr int VEK_HINT_ALIGN_CENTER = 4;
+constexpr int VEK_HINT_ALIGN_BOTTOM = 16;
+constexpr int VEK_HINT_ALIGN_VCENTER = 32;
+
 class CVekHint : public CWnd {
 public:
     // Registers the "HintWnd" window class (a second registration is no failure)
@@ -21,4 +28,23 @@ public:
     int m_windowAlign = 1;
     CFont* m_font = nullptr;
     int m_lineHeight = 0;
+
+    // ---- Placement and showing (VekHint.cpp) ----------------------------------------
+    int SetWindowAlign(int flags);
+    // Stores the text; update repaints the hint.
+    int SetText(const char* text, bool update);
+    // Sizes the hint to its text (at least minWidth wide), places it at (x, y) of
+    // the control's client area as the alignment says, shifted to stay inside that
+    // area, and shows it without activating it.
+    int MoveHintWindow(int x, int y, int minWidth);
+    int Show();
+    int Hide();
+
+protected:
+    void OnPaint() override;
+    // A click on the hint never activates it.
+    int OnMouseActivate(CWnd* topLevel, UINT hitTest, UINT message) override;
+
+private:
+    int TextWidth();
 };
