@@ -17,21 +17,18 @@ LRESULT HelpId(CVekCtrl* ctrl, int section)
     return ctrl->OnGetContextHelpID(gi->m_currentCol, gi->m_currentRow, section);
 }
 
-// The hint window has no placement operations yet: the text and alignment are
-// stored and the window is shown where it is.
-void ShowHint(CVekCtrl* ctrl, int align, const CString& text, int, int, int)
+void ShowHint(CVekCtrl* ctrl, int align, const CString& text, int x, int y, int minWidth)
 {
     CVekHint* hint = ctrl->m_hint;
-    hint->m_windowAlign = align;
-    hint->m_text = text;
-    if (hint->GetSafeHwnd())
-        hint->ShowWindow(SW_SHOWNA);
+    hint->SetWindowAlign(align);
+    hint->SetText(text, false);
+    hint->MoveHintWindow(x, y, minWidth);
+    hint->Show();
 }
 
 void HideHint(CVekCtrl* ctrl)
 {
-    if (ctrl->m_hint->GetSafeHwnd())
-        ctrl->m_hint->ShowWindow(SW_HIDE);
+    ctrl->m_hint->Hide();
 }
 
 }  // namespace vekscroll

@@ -17,7 +17,7 @@ void BeginRequest(CVekCtrl* ctrl);
 // The help context id of the current cell for the given section.
 LRESULT HelpId(CVekCtrl* ctrl, int section);
 // Shows text in the control's hint window at (x, y) of the control's client area,
-// placed by the hint's alignment flags; HideHint takes it away.
+// placed by the alignment flags; HideHint takes it away.
 void ShowHint(CVekCtrl* ctrl, int align, const CString& text, int x, int y, int minWidth);
 void HideHint(CVekCtrl* ctrl);
 }  // namespace vekscroll

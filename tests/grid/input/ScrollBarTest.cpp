@@ -2,6 +2,9 @@
 // three-position mode, the requests, and real clicks and thumb drags on the bars.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "platform/base/SysMetrics.h"
 #include "support/InputSheet.h"
 
@@ -223,6 +226,36 @@ TEST_F(ScrollBarTest, ClicksAndThumbDragsOnTheVerticalBar)
     RunUntilIdle();
     EXPECT_EQ(ctrl.GetTopRow(), ctrl.m_GI->m_maxTopRow);
     EXPECT_EQ(ctrl.m_vScroll->GetScrollPos(), 1000);
+}
+
+TEST_F(ScrollBarTest, DraggingTheThumbShowsTheRowInTheHint)
+{
+    Create(400, 300, 3, 5000);
+    ctrl.m_GI->m_enableVScrollHints = TRUE;
+    CRect bar;
+    ctrl.m_vScroll->GetWindowRect(&bar);
+    const int x = bar.CenterPoint().x;
+    const int thumbY = bar.top + GetSystemMetrics(SM_CYVSCROLL) + 3;
+    Press(x, thumbY);
+    RunUntilIdle();
+    MoveMouse(x, bar.CenterPoint().y);
+    RunUntilIdle();
+    CVekHint* hint = ctrl.m_hint;
+    ASSERT_TRUE(hint->IsWindowVisible());
+    const long row = ctrl.m_vScroll->m_trackRow;
+    EXPECT_GT(row, 0);
+    EXPECT_STREQ(hint->m_text, std::to_string(row).c_str());
+    EXPECT_EQ(ctrl.GetTopRow(), 0) << "mode 0 scrolls only on release";
+    // Right-aligned to the bar's left edge, centred on the pointer.
+    CRect tip;
+    hint->GetWindowRect(&tip);
+    EXPECT_EQ(tip.right, bar.left - 1);
+    EXPECT_LE(std::abs(tip.CenterPoint().y - bar.CenterPoint().y), 1);
+    EXPECT_EQ(CWnd::GetFocus(), ctrl.m_grid) << "the hint takes no focus";
+    Release(x, bar.CenterPoint().y);
+    RunUntilIdle();
+    EXPECT_FALSE(hint->IsWindowVisible());
+    EXPECT_EQ(ctrl.GetTopRow(), row);
 }
 
 }  // namespace
