@@ -3,6 +3,7 @@
 
 #include "platform/controls/ToolTipTypes.h"
 #include "platform/window/MessageApi.h"
+#include "platform/window/WindowApi.h"
 #include "support/InputSheet.h"
 
 namespace {
@@ -109,8 +110,10 @@ TEST_F(WheelFocusTest, DialogCodeCursorAndHelp)
     Create(400, 300, 5, 10);
     const UINT code = static_cast<UINT>(ctrl.m_grid->SendMessage(WM_GETDLGCODE));
     EXPECT_EQ(code & (DLGC_WANTARROWS | DLGC_WANTALLKEYS), DLGC_WANTARROWS | DLGC_WANTALLKEYS);
+    SetCursor(LoadCursor(nullptr, IDC_WAIT));
     EXPECT_TRUE(ctrl.m_grid->SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(ctrl.m_grid->GetSafeHwnd()),
                                          MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)));
+    EXPECT_EQ(GetCursor(), ctrl.m_GI->m_arrowCursor);
     RECT cell{};
     ctrl.GetCellRect(3, 2, &cell);
     const LPARAM at = MAKELPARAM(cell.left + 5, cell.top + 5);
