@@ -52,13 +52,10 @@ void CVekHScroll::HScroll(UINT code, UINT pos)
 {
     vekscroll::BeginRequest(m_ctrl);
     const int col = static_cast<int>(pos) + m_GI->m_numLockCols;
+    int action = 0;
+    if (vekscroll::ViewAction(code, &action))
+        m_ctrl->MoveLeftCol(action);
     switch (code) {
-    case SB_LINELEFT:
-    case SB_LINERIGHT:
-    case SB_PAGELEFT:
-    case SB_PAGERIGHT: m_ctrl->MoveLeftCol(static_cast<int>(code)); break;
-    case SB_LEFT: m_ctrl->MoveLeftCol(4); break;
-    case SB_RIGHT: m_ctrl->MoveLeftCol(5); break;
     case SB_THUMBPOSITION:
         if (m_GI->m_enableHScrollHints)
             vekscroll::HideHint(m_ctrl);

@@ -11,6 +11,21 @@ void BeginRequest(CVekCtrl* ctrl)
     ctrl->m_GI->m_moveType = 4;
 }
 
+bool ViewAction(UINT code, int* action)
+{
+    constexpr int kFirst = 4;
+    constexpr int kLast = 5;
+    if (code <= SB_PAGEDOWN)
+        *action = static_cast<int>(code);
+    else if (code == SB_TOP)
+        *action = kFirst;
+    else if (code == SB_BOTTOM)
+        *action = kLast;
+    else
+        return false;
+    return true;
+}
+
 LRESULT HelpId(CVekCtrl* ctrl, int section)
 {
     const CVekGridInfo* gi = ctrl->m_GI;

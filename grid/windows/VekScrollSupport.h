@@ -14,6 +14,9 @@ constexpr UINT kHelpHitTest = 0x0366;
 // Gives the focus to the cell area when it does not have it; marks the pending
 // move as caused by a scroll bar.
 void BeginRequest(CVekCtrl* ctrl);
+// The view move (0 line back, 1 line on, 2 page back, 3 page on, 4 first, 5 last)
+// a line, page, top or bottom request asks for; false for the other codes.
+bool ViewAction(UINT code, int* action);
 // The help context id of the current cell for the given section.
 LRESULT HelpId(CVekCtrl* ctrl, int section);
 // Shows text in the control's hint window at (x, y) of the control's client area,

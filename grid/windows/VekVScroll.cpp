@@ -101,13 +101,10 @@ int CVekVScroll::VScroll(UINT code, UINT pos)
 {
     vekscroll::BeginRequest(m_ctrl);
     const long row = RowOfThumb(static_cast<long>(pos));
+    int action = 0;
+    if (vekscroll::ViewAction(code, &action))
+        m_ctrl->MoveTopRow(action);
     switch (code) {
-    case SB_LINEUP:
-    case SB_LINEDOWN:
-    case SB_PAGEUP:
-    case SB_PAGEDOWN: m_ctrl->MoveTopRow(static_cast<int>(code)); break;
-    case SB_TOP: m_ctrl->MoveTopRow(4); break;
-    case SB_BOTTOM: m_ctrl->MoveTopRow(5); break;
     case SB_THUMBPOSITION:
         if (m_GI->m_enableVScrollHints)
             vekscroll::HideHint(m_ctrl);
