@@ -31,6 +31,7 @@ TEST_F(EditFocus, LosingTheFocusFinishesUnlessItLeavesForAnotherWindowWithTheSwi
         ctrl.QuickSetText(1, 1, "was");
         ctrl.m_GI->m_cancelEditOnKillFocus = c.cancelOnKillFocus;
         ctrl.m_grid->SetFocus();
+        ctrl.GotoCell(0, 0);
         RunUntilIdle();
         ASSERT_EQ(ctrl.StartEdit(1, 1, 0), 0);
         RunUntilIdle();
@@ -40,14 +41,18 @@ TEST_F(EditFocus, LosingTheFocusFinishesUnlessItLeavesForAnotherWindowWithTheSwi
         if (c.toOtherWindow) {
             ClickClient(other, CPoint(20, 20));
         } else {
-            // What the cell area does when another cell is clicked.
-            ctrl.GotoCell(2, 3);
-            ctrl.m_grid->SetFocus();
+            CRect cell;
+            ctrl.GetCellRect(2, 3, &cell);
+            ClickClient(ctrl.m_grid, cell.CenterPoint());
         }
         RunUntilIdle();
         EXPECT_FALSE(ctrl.m_editInProgress);
         EXPECT_FALSE(Editor().IsWindowVisible());
         EXPECT_EQ(Stored(1, 1), c.stored ? "now" : "was");
+        if (!c.toOtherWindow) {
+            EXPECT_EQ(ctrl.GetCurrentCol(), 2);
+            EXPECT_EQ(ctrl.GetCurrentRow(), 3);
+        }
         ASSERT_FALSE(ctrl.log.empty());
         EXPECT_EQ(ctrl.log.front(), "killfocus 1");
         EXPECT_NE(std::find(ctrl.log.begin(), ctrl.log.end(),
@@ -67,8 +72,9 @@ TEST_F(EditFocus, ARefusedFinishOnFocusLossTakesTheFocusBack)
     ctrl.finishAnswer = 0;
     ASSERT_EQ(ctrl.StartEdit(2, 2, 'r'), 0);
     RunUntilIdle();
-    ctrl.GotoCell(0, 0);  // the cell area moved on as a click would
-    ctrl.m_grid->SetFocus();
+    CRect cell;
+    ctrl.GetCellRect(0, 0, &cell);
+    ClickClient(ctrl.m_grid, cell.CenterPoint());
     RunUntilIdle();
     EXPECT_TRUE(EditorOpen());
     EXPECT_EQ(ctrl.GetCurrentCol(), 2);

@@ -19,7 +19,19 @@ struct FinishCase {
     long nextRow;
 };
 
-class EditKeys : public EditingTest {};
+class EditKeys : public EditingTest {
+protected:
+    // The log without focus notifications (the cell area sends its own).
+    std::vector<std::string> EditEvents()
+    {
+        std::vector<std::string> events;
+        for (const std::string& e : ctrl.log) {
+            if (e.rfind("killfocus", 0) != 0)
+                events.push_back(e);
+        }
+        return events;
+    }
+};
 
 TEST_F(EditKeys, FinishingKeysStoreAndContinueWhereUsersExpect)
 {
@@ -76,7 +88,7 @@ TEST_F(EditKeys, NotificationsComeInOrderWithTheEditedCell)
         "finish 1,1 'q' 0", "set 1,1",     "ds continue 1,1>2,1", "continue 1,1>2,1", "ds start 2,1",
         "start 2,1",
     };
-    EXPECT_EQ(ctrl.log, expected);
+    EXPECT_EQ(EditEvents(), expected);
     EXPECT_EQ(Stored(1, 1), "q");
 }
 
@@ -88,7 +100,7 @@ TEST_F(EditKeys, RightLeavesWhenAllIsSelectedOrAtTheEnd)
     RunUntilIdle();
     Keys({VK_RIGHT});  // the whole text is selected right after the start
     EXPECT_EQ(ctrl.m_editCol, 2);
-    EXPECT_EQ(ctrl.log.back(), "start 2,1");
+    EXPECT_EQ(EditEvents().back(), "start 2,1");
     // The text was not changed, so nothing was stored.
     EXPECT_EQ(std::count(ctrl.log.begin(), ctrl.log.end(), "set 1,1"), 0);
 
