@@ -83,6 +83,12 @@ void EditCtrl::OnSetCell(int col, long row, CVekCell*)
     log.push_back("set " + Cell(col, row));
 }
 
+void EditCtrl::OnGetCell(int col, long row, CVekCell*)
+{
+    if (col == watchCol && row == watchRow)
+        ++watchedGets;
+}
+
 void EditCtrl::OnKillFocus(int section, CWnd*)
 {
     log.push_back("killfocus " + std::to_string(section));

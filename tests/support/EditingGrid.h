@@ -34,6 +34,7 @@ public:
     int OnEditContinue(int oldCol, long oldRow, int* newCol, long* newRow) override;
     int OnCanMove(int oldCol, long oldRow, int newCol, long newRow) override;
     void OnSetCell(int col, long row, CVekCell* cell) override;
+    void OnGetCell(int col, long row, CVekCell* cell) override;
     void OnKillFocus(int section, CWnd* newWnd) override;
     using CVekCtrl::OnKillFocus;
 
@@ -46,6 +47,10 @@ public:
     int canMove = 1;
     std::set<UINT> rejected;
     UINT replaceFrom = 0, replaceTo = 0;
+    // OnGetCell counts the reads of this cell.
+    int watchCol = -1;
+    long watchRow = -1;
+    int watchedGets = 0;
 };
 
 class EditingTest : public HeadlessTest {

@@ -325,4 +325,77 @@ TEST_F(EditLifecycle, DestroyingTheGridWithAnOpenEditorNotifiesNobody)
     EXPECT_TRUE(sourceLog.empty()) << sourceLog.front();
 }
 
+TEST_F(EditLifecycle, TheEditorIsChosenByMaskAndApplicationEditorsWin)
+{
+    CVekEdit appPlain, appMask;
+    const RECT none{0, 0, 0, 0};
+    ASSERT_TRUE(appPlain.Create(nullptr, "", WS_CHILD | ES_MULTILINE, none, &ctrl, 201));
+    ASSERT_TRUE(appMask.Create(nullptr, "", WS_CHILD, none, &ctrl, 202));
+    struct ChoiceCase {
+        const char* name;
+        bool masked;
+        CWnd* plainSlot;
+        CWnd* maskSlot;
+        CWnd* expected;
+    };
+    const ChoiceCase cases[] = {
+        {"plain cell", false, &ctrl.m_editCtrl, &ctrl.m_maskedEditCtrl, &ctrl.m_editCtrl},
+        {"masked cell", true, &ctrl.m_editCtrl, &ctrl.m_maskedEditCtrl, &ctrl.m_maskedEditCtrl},
+        {"application editor over the built-in masked one", true, &appPlain, &ctrl.m_maskedEditCtrl, &appPlain},
+        {"application masked editor over both", true, &appPlain, &appMask, &appMask},
+        {"application masked editor, plain cell", false, &ctrl.m_editCtrl, &appMask, &ctrl.m_editCtrl},
+    };
+    for (const ChoiceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ctrl.StopEditing();
+        CVekCell cell;
+        if (c.masked)
+            cell.SetMask("999");
+        ctrl.SetCell(1, 1, &cell);
+        ctrl.m_GI->m_editClass = c.plainSlot;
+        ctrl.m_GI->m_maskEditClass = c.maskSlot;
+        ASSERT_EQ(ctrl.StartEdit(1, 1, 0), 0);
+        RunUntilIdle();
+        EXPECT_EQ(ctrl.m_editCtrlActive, c.expected);
+        EXPECT_EQ(CWnd::GetFocus(), c.expected);
+        EXPECT_EQ(c.expected->GetParent(), ctrl.m_grid);
+    }
+    ctrl.StopEditing();
+    ctrl.m_GI->m_editClass = &ctrl.m_editCtrl;
+    ctrl.m_GI->m_maskEditClass = &ctrl.m_maskedEditCtrl;
+}
+
+TEST_F(EditLifecycle, TextOverflowingIntoAnEmptyNeighbourRepaintsEverything)
+{
+    struct OverflowCase {
+        const char* name;
+        const char* text;
+        const char* neighbour;
+        bool everything;
+    };
+    const OverflowCase cases[] = {
+        {"fits", "short", "", false},
+        {"overflows into an empty cell", "a text far wider than its column", "", true},
+        {"neighbour holds text", "a text far wider than its column", "n", false},
+    };
+    Editor().SetAutoSize(FALSE);  // the editor stays inside its cell
+    for (const OverflowCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ctrl.QuickSetText(2, 1, c.neighbour);
+        ASSERT_EQ(ctrl.StartEdit(1, 1, 0), 0);
+        RunUntilIdle();
+        Editor().SetWindowText(c.text);
+        // A far cell is read again only when the whole area repaints.
+        ctrl.watchCol = 3;
+        ctrl.watchRow = 4;
+        ctrl.watchedGets = 0;
+        EXPECT_EQ(ctrl.EditCtrlFinished(c.text, FALSE, FALSE, 0, 0), 1);
+        EXPECT_EQ(ctrl.watchedGets > 0, c.everything);
+        ctrl.watchCol = -1;
+        RunUntilIdle();
+        EXPECT_EQ(Stored(1, 1), c.text);
+    }
+    Editor().SetAutoSize(TRUE);
+}
+
 }  // namespace
