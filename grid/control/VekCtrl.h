@@ -271,7 +271,6 @@ public:
 private:
     CVekCellType* EditableTypeOf(CVekCell* cell);
     CWnd* EditParentAndRect(int col, long row, RECT* rect);
-    void HeadingCellRect(int col, long row, RECT* rect) const;
     CWnd* ChooseEditor(CVekCell* cell);
     int AskEditStart(int col, long row, CWnd** editor);
     void ShowEditor(CWnd* editor, CWnd* parent, const RECT& rect, int key);

@@ -98,52 +98,14 @@ CVekCellType* CVekCtrl::EditableTypeOf(CVekCell* cell)
 CWnd* CVekCtrl::EditParentAndRect(int col, long row, RECT* rect)
 {
     CWnd* parent = m_grid;
-    if (col >= 0 && row >= 0) {
-        GetCellRect(col, row, rect);
-    } else {
-        HeadingCellRect(col, row, rect);
+    GetCellRect(col, row, rect);  // heading cells come from their heading window
+    if (col < 0 || row < 0)
         parent = col >= 0 ? static_cast<CWnd*>(m_topHdg) : static_cast<CWnd*>(m_sideHdg);
-    }
     rect->right -= 1;
     rect->bottom -= 1;
     if (CVekCellType* type = GetCellTypeOf(&m_editCell))
         type->GetEditArea(rect);
     return parent;
-}
-
-// A heading cell in its heading window. Heading rows are laid out from the top
-// in the order -n … -1, heading columns from the left likewise; the outermost one
-// takes what the others leave of the heading's size. Along the other axis they
-// follow the cell area's columns or rows.
-void CVekCtrl::HeadingCellRect(int col, long row, RECT* rect) const
-{
-    auto span = [](const std::vector<int>& sizes, int count, int total, long index, LONG* lo, LONG* hi) {
-        auto sizeOf = [&](int i) { return i < static_cast<int>(sizes.size()) ? sizes[static_cast<size_t>(i)] : 0; };
-        int inner = 0;
-        for (int i = 0; i < count - 1; ++i)
-            inner += sizeOf(i);
-        long pos = 0;
-        for (int i = count - 1; i >= 0; --i) {
-            const int size = i == count - 1 ? std::max(0, total - inner) : sizeOf(i);
-            if (i == -index - 1) {
-                *lo = static_cast<LONG>(pos);
-                *hi = static_cast<LONG>(pos + size);
-                return;
-            }
-            pos += size;
-        }
-    };
-    const CVekGridInfo* gi = m_GI;
-    *rect = RECT{0, 0, 0, 0};
-    if (row < 0) {
-        span(gi->m_topHdgHeights, gi->m_numberTopHdgRows, gi->m_topHdgHeight, row, &rect->top, &rect->bottom);
-        rect->left = rect->right = col >= gi->m_numLockCols ? gi->m_lockColWidth : 0;
-        ColEdges(col, col, &rect->left, &rect->right, false);
-    } else {
-        span(gi->m_sideHdgWidths, gi->m_numberSideHdgCols, gi->m_sideHdgWidth, col, &rect->left, &rect->right);
-        rect->top = rect->bottom = row >= gi->m_numLockRows ? gi->m_lockRowHeight : 0;
-        RowEdges(row, row, &rect->top, &rect->bottom, false);
-    }
 }
 
 // The sheet's editor, or its masked editor for a cell with an input mask. An
