@@ -53,7 +53,8 @@ int EditBuffer::CountChars(const std::string& text)
 
 void EditBuffer::Changed()
 {
-    m_length = CountChars(m_text);
+    m_index.Rebuild();
+    m_length = m_index.Length();
     m_attrsValid = false;
 }
 
@@ -96,14 +97,12 @@ void EditBuffer::SetSel(int anchor, int caret)
 
 size_t EditBuffer::ByteOffset(int pos) const
 {
-    pos = Clamp(pos);
-    return static_cast<size_t>(g_utf8_offset_to_pointer(m_text.data(), pos) - m_text.data());
+    return m_index.ByteOf(pos);
 }
 
 int EditBuffer::CharIndex(size_t byte) const
 {
-    byte = std::min(byte, m_text.size());
-    return static_cast<int>(g_utf8_pointer_to_offset(m_text.data(), m_text.data() + byte));
+    return m_index.CharOf(byte);
 }
 
 std::string EditBuffer::Slice(int start, int end) const

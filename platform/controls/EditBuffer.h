@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/controls/EditCharIndex.h"
+
 struct _PangoLogAttr;
 typedef struct _PangoLogAttr PangoLogAttr;
 
@@ -80,6 +82,7 @@ private:
     int SnapToCursor(int pos) const;
 
     std::string m_text;
+    EditCharIndex m_index{m_text};
     int m_length = 0;
     int m_anchor = 0;
     int m_caret = 0;

@@ -135,12 +135,14 @@ void EditControl::SyncWindowText()
     ::DefWindowProc(m_hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(m_buffer.Text().c_str()));
 }
 
-bool EditControl::Fits(const std::string& text)
+bool EditControl::Fits(const std::string& insert)
 {
     const DWORD style = Style();
     const bool scrolls = Multiline() ? (style & ES_AUTOVSCROLL) != 0 : (style & ES_AUTOHSCROLL) != 0;
     if (scrolls)
         return true;
+    const std::string text =
+        m_buffer.Slice(0, m_buffer.SelStart()) + insert + m_buffer.Slice(m_buffer.SelEnd(), m_buffer.Length());
     const CRect format = FormatRect();
     std::string shown = text;
     if (!Multiline() && (style & ES_PASSWORD) && m_passwordChar)
@@ -166,9 +168,7 @@ bool EditControl::Modify(const std::string& text, bool typing, bool byUser)
         insert = cased;
         g_free(cased);
     }
-    const std::string after = m_buffer.Slice(0, m_buffer.SelStart()) + insert +
-                              m_buffer.Slice(m_buffer.SelEnd(), m_buffer.Length());
-    if (!Fits(after)) {
+    if (!Fits(insert)) {
         Notify(EN_MAXTEXT);
         return false;
     }

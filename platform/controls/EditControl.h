@@ -44,7 +44,8 @@ private:
     // A user change of the selection (typed, pasted, deleted); refused when
     // read-only, over the limit or when the text would not fit an unscrolled box.
     bool Modify(const std::string& text, bool typing, bool byUser = true);
-    bool Fits(const std::string& text);
+    // Whether the text with insert in place of the selection fits the box.
+    bool Fits(const std::string& insert);
     // After the text changed: window text, layout, scrolling, EN_UPDATE, EN_CHANGE.
     void TextChanged();
     // Copies at most capacity bytes of text, never half a character; the count.

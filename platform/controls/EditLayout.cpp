@@ -12,6 +12,23 @@ namespace {
 
 int Px(int units) { return PANGO_PIXELS(units); }
 
+// Pango's word-then-character wrapping costs time quadratic in the length of a
+// word longer than a line (thousands of characters take seconds). Text holding
+// such a run wraps at any character instead.
+constexpr int kLongestWordWrapped = 1000;
+
+bool HasLongRun(const std::string& text)
+{
+    int run = 0;
+    for (const char c : text) {
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
+            run = 0;
+        else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 && ++run > kLongestWordWrapped)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void EditLayout::LayoutDeleter::operator()(PangoLayout* layout) const
@@ -27,11 +44,12 @@ void EditLayout::Update(const std::string& text, const PangoFontDescription* fon
                         int alignment)
 {
     m_text = text;
+    m_index.Rebuild();
     PangoLayout* layout = m_layout.get();
     pango_layout_set_font_description(layout, font);
     pango_layout_set_single_paragraph_mode(layout, singleLine);
     pango_layout_set_width(layout, wrapWidth < 0 ? -1 : std::max(1, wrapWidth) * PANGO_SCALE);
-    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_wrap(layout, wrapWidth >= 0 && HasLongRun(m_text) ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
     pango_layout_set_alignment(layout, alignment == 1   ? PANGO_ALIGN_CENTER
                                        : alignment == 2 ? PANGO_ALIGN_RIGHT
                                                         : PANGO_ALIGN_LEFT);
@@ -46,14 +64,12 @@ void EditLayout::Update(const std::string& text, const PangoFontDescription* fon
 
 int EditLayout::Byte(int pos) const
 {
-    pos = std::clamp(pos, 0, static_cast<int>(g_utf8_strlen(m_text.data(), static_cast<gssize>(m_text.size()))));
-    return static_cast<int>(g_utf8_offset_to_pointer(m_text.data(), pos) - m_text.data());
+    return static_cast<int>(m_index.ByteOf(pos));
 }
 
 int EditLayout::Char(int byte) const
 {
-    byte = std::clamp(byte, 0, static_cast<int>(m_text.size()));
-    return static_cast<int>(g_utf8_pointer_to_offset(m_text.data(), m_text.data() + byte));
+    return m_index.CharOf(static_cast<size_t>(std::max(0, byte)));
 }
 
 int EditLayout::LineCount() const { return pango_layout_get_line_count(m_layout.get()); }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/base/Geometry.h"
+#include "platform/controls/EditCharIndex.h"
 
 struct _PangoLayout;
 typedef struct _PangoLayout PangoLayout;
@@ -51,6 +52,7 @@ private:
 
     std::unique_ptr<PangoLayout, LayoutDeleter> m_layout;
     std::string m_text;
+    EditCharIndex m_index{m_text};
     int m_lineHeight = 16;
 };
 
