@@ -4,7 +4,7 @@
 //     wrapping edit whose limit was raised;
 //   - typing 1,000 characters one by one at the end of a 30,000-character line
 //     without spaces (a single-line scrolling edit, and a wrapping multi-line one);
-//   - End then Home on that line.
+//   - End then Home on that line in the single-line edit.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -127,7 +127,7 @@ BENCHMARK(BM_TypeAtEndOfLongLine)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
 
 void BM_EndHomeOnLongLine(benchmark::State& state)
 {
-    Screen screen(StyleOf(state), std::string(kLongLine, 'x'));
+    Screen screen(kSingleLine, std::string(kLongLine, 'x'));
     for (auto _ : state) {
         screen.Key(VK_END);
         screen.Key(VK_HOME);
@@ -137,6 +137,6 @@ void BM_EndHomeOnLongLine(benchmark::State& state)
     if (end != 0)
         state.SkipWithError("Home did not bring the caret back");
 }
-BENCHMARK(BM_EndHomeOnLongLine)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EndHomeOnLongLine)->Unit(benchmark::kMillisecond);
 
 } // namespace
