@@ -16,13 +16,6 @@ namespace {
 constexpr int kItemPadding = 7;
 constexpr int kRowHeight = 20;
 
-CString BarText(HMENU menu, int index)
-{
-    char buffer[256];
-    int n = GetMenuString(menu, static_cast<UINT>(index), buffer, sizeof buffer, MF_BYPOSITION);
-    return CString(buffer, n);
-}
-
 } // namespace
 
 BOOL CMenuBarCtrl::Create(CWnd* frame, UINT id)
@@ -59,7 +52,7 @@ void CMenuBarCtrl::Layout()
     int x = 0;
     int y = 0;
     for (int i = 0; i < count; ++i) {
-        CString text = BarText(m_menu, i);
+        CString text = platform::MenuItemText(m_menu, i);
         text.Remove('&');
         int width = dc.GetTextExtent(text).cx + 2 * kItemPadding;
         if (x > 0 && x + width > client.Width() && client.Width() > 0) {
@@ -145,7 +138,7 @@ BOOL CMenuBarCtrl::OpenByMnemonic(UINT ch)
     if (ch > 0x7F)
         return FALSE;
     for (int i = 0; i < BarCount(); ++i) {
-        CString text = BarText(m_menu, i);
+        CString text = platform::MenuItemText(m_menu, i);
         int amp = text.Find('&');
         if (amp >= 0 && amp + 1 < text.GetLength() &&
             std::tolower(static_cast<unsigned char>(text[amp + 1])) == std::tolower(static_cast<int>(ch))) {
@@ -188,6 +181,6 @@ void CMenuBarCtrl::OnPaint()
         bool enabled = BarItemEnabled(index);
         dc.SetTextColor(GetSysColor(!enabled ? COLOR_GRAYTEXT : hot ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT));
         CRect r = m_items[i];
-        dc.DrawText(BarText(m_menu, index), r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        dc.DrawText(platform::MenuItemText(m_menu, index), r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
 }
