@@ -7,6 +7,7 @@
 #include "platform/controls/PopupMenuWnd.h"
 #include "platform/controls/SavedDC.h"
 #include "platform/controls/UiFont.h"
+#include "platform/controls/UiTextState.h"
 #include "platform/window/CPaintDC.h"
 #include "platform/window/MessageApi.h"
 #include "platform/window/WindowApi.h"
@@ -170,9 +171,7 @@ void CMenuBarCtrl::OnPaint()
     CRect client;
     GetClientRect(&client);
     dc.FillSolidRect(client, GetSysColor(COLOR_MENU));
-    SavedDC saved(dc);
-    dc.SelectObject(platform::UiFont());
-    dc.SetBkMode(TRANSPARENT);
+    UiTextState uiText(dc);
     for (size_t i = 0; i < m_items.size(); ++i) {
         int index = static_cast<int>(i);
         bool hot = index == m_hot;

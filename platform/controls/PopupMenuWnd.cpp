@@ -7,6 +7,7 @@
 #include "platform/controls/MenuApi.h"
 #include "platform/controls/SavedDC.h"
 #include "platform/controls/UiFont.h"
+#include "platform/controls/UiTextState.h"
 #include "platform/host/Host.h"
 #include "platform/window/CPaintDC.h"
 #include "platform/window/WindowApi.h"
@@ -196,9 +197,7 @@ void PopupMenuWnd::OnPaint()
     dc.FillSolidRect(client, GetSysColor(COLOR_MENU));
     CRect edge = client;
     dc.DrawEdge(edge, EDGE_RAISED, BF_RECT);
-    SavedDC saved(dc);
-    dc.SelectObject(platform::UiFont());
-    dc.SetBkMode(TRANSPARENT);
+    UiTextState uiText(dc);
     for (int i = 0; i < ItemCount(); ++i)
         DrawItem(dc, i);
 }
