@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "bench/DirectCairoGrid.h"
+#include "bench/RunUntilIdle.h"
 #include "grid/control/VekCtrl.h"
 #include "platform/base/Time.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/window/CClientDC.h"
-#include "platform/window/MessageApi.h"
 #include "platform/window/WindowSystem.h"
 
 namespace {
@@ -55,14 +55,7 @@ double DirectBound()
     return MedianSeconds(5, [&] { grid.Draw(); });
 }
 
-void RunUntilIdle()
-{
-    MSG msg;
-    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE) && msg.message != WM_QUIT) {
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
-}
+using bench::RunUntilIdle;
 
 // A control whose cell area is exactly 1920 x 1080 on a headless screen, filled
 // with texts through the control's operations.
