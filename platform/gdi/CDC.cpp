@@ -262,30 +262,6 @@ BOOL CDC::RestoreDC(int savedDC)
     return TRUE;
 }
 
-COLORREF CDC::SetTextColor(COLORREF color)
-{
-    State* st = Any();
-    if (!st)
-        return CLR_INVALID;
-    COLORREF old = st->attrs.textColor;
-    st->attrs.textColor = color & 0xFFFFFF;
-    return old;
-}
-
-COLORREF CDC::GetTextColor() const { return Any() ? Any()->attrs.textColor : CLR_INVALID; }
-
-COLORREF CDC::SetBkColor(COLORREF color)
-{
-    State* st = Any();
-    if (!st)
-        return CLR_INVALID;
-    COLORREF old = st->attrs.bkColor;
-    st->attrs.bkColor = color & 0xFFFFFF;
-    return old;
-}
-
-COLORREF CDC::GetBkColor() const { return Any() ? Any()->attrs.bkColor : CLR_INVALID; }
-
 namespace {
 
 template <class T>
@@ -299,6 +275,17 @@ T Swap(CDC::State* st, T DCAttributes::*field, T value, bool valid)
 }
 
 } // namespace
+
+COLORREF CDC::SetTextColor(COLORREF color)
+{
+    return Any() ? Swap(Any(), &DCAttributes::textColor, color & 0xFFFFFF, true) : CLR_INVALID;
+}
+COLORREF CDC::GetTextColor() const { return Any() ? Any()->attrs.textColor : CLR_INVALID; }
+COLORREF CDC::SetBkColor(COLORREF color)
+{
+    return Any() ? Swap(Any(), &DCAttributes::bkColor, color & 0xFFFFFF, true) : CLR_INVALID;
+}
+COLORREF CDC::GetBkColor() const { return Any() ? Any()->attrs.bkColor : CLR_INVALID; }
 
 int CDC::SetBkMode(int mode) { return Swap(Any(), &DCAttributes::bkMode, mode, mode == OPAQUE || mode == TRANSPARENT); }
 int CDC::GetBkMode() const { return Any() ? Any()->attrs.bkMode : 0; }

@@ -144,7 +144,6 @@ public:
     void Draw3dRect(int x, int y, int cx, int cy, COLORREF topLeft, COLORREF bottomRight);
     BOOL DrawEdge(LPRECT rect, UINT edge, UINT flags);
     BOOL FillRgn(CRgn* region, CBrush* brush);
-    BOOL FrameRgn(CRgn* region, CBrush* brush, int width, int height);
     BOOL InvertRgn(CRgn* region);
     BOOL PaintRgn(CRgn* region);
     BOOL PatBlt(int x, int y, int width, int height, DWORD rop);
@@ -171,6 +170,10 @@ public:
         return DrawText(text, text.GetLength(), rect, format);
     }
     BOOL GetTextExtentPoint32(LPCTSTR text, int count, LPSIZE size) const;
+    BOOL GetTextExtentPoint(LPCTSTR text, int count, LPSIZE size) const
+    {
+        return GetTextExtentPoint32(text, count, size);
+    }
     CSize GetTextExtent(LPCTSTR text, int count) const;
     CSize GetTextExtent(const CString& text) const { return GetTextExtent(text, text.GetLength()); }
     BOOL GetTextMetrics(LPTEXTMETRIC metrics) const;

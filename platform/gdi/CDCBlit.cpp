@@ -15,6 +15,8 @@ namespace {
 
 constexpr uint8_t kSrcCopy = 0xCC;
 constexpr int kMaxSide = 32768;
+// Raster operations Cairo cannot do run per pixel over at most this many pixels.
+constexpr long long kMaxMixedPixels = 4096LL * 4096;
 
 // A copy request in destination logical and source surface pixels.
 struct Blit {
@@ -29,8 +31,13 @@ struct Blit {
 
 bool Normalize(Blit& b, int w, int h, int sw, int sh)
 {
-    if (w == 0 || h == 0 || std::abs(w) > kMaxSide || std::abs(h) > kMaxSide)
+    auto tooBig = [](int v) { return v > kMaxSide || v < -kMaxSide; };
+    if (w == 0 || h == 0 || tooBig(w) || tooBig(h) || tooBig(sw) || tooBig(sh))
         return false;
+    b.x = ClampCoord(b.x);
+    b.y = ClampCoord(b.y);
+    b.sx = ClampCoord(static_cast<long long>(b.sx));
+    b.sy = ClampCoord(static_cast<long long>(b.sy));
     if (w < 0) { b.x += w; w = -w; b.flipX = !b.flipX; }
     if (h < 0) { b.y += h; h = -h; b.flipY = !b.flipY; }
     if (sw < 0) { b.sx += sw; sw = -sw; b.flipX = !b.flipX; }
@@ -92,7 +99,7 @@ SurfacePtr ScaledSource(const Blit& b, const CDC::State* dst, bool dstMono)
 
 bool DestMono(const CDC::State* st) { return st->memory && st->bitmap() && st->bitmap()->mono; }
 
-void Run(CDC::State* dst, Blit& b)
+BOOL Run(CDC::State* dst, Blit& b)
 {
     bool dstMono = DestMono(dst);
     bool convert = b.src && b.srcMono != dstMono;
@@ -105,12 +112,13 @@ void Run(CDC::State* dst, Blit& b)
         SetScaledSource(cr, b, b.src, dst->attrs.stretchMode);
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
         cairo_paint(cr);
-        return;
+        return TRUE;
     }
+    if (static_cast<long long>(b.w) * b.h > kMaxMixedPixels ||
+        cairo_surface_get_type(dst->surface.get()) != CAIRO_SURFACE_TYPE_IMAGE)
+        return FALSE;
     SurfacePtr scaled = b.src ? ScaledSource(b, dst, dstMono) : nullptr;
     RegionPtr region = RectRegion(RECT{b.x, b.y, b.x + b.w, b.y + b.h});
-    if (cairo_surface_get_type(dst->surface.get()) != CAIRO_SURFACE_TYPE_IMAGE)
-        return;
     cairo_region_translate(region.get(), dst->origin.x, dst->origin.y);
     cairo_region_intersect(region.get(), dst->EffectiveClip());
     BrushObj* brush = dst->brush();
@@ -120,6 +128,7 @@ void Run(CDC::State* dst, Blit& b)
                     b.y + dst->origin.y);
     else
         MixRegion(dst->surface.get(), region.get(), b.code, pattern);
+    return TRUE;
 }
 
 BOOL BlitFromContext(CDC::State* dst, CDC::State* src, int x, int y, int w, int h, int xs, int ys, int ws, int hs,
@@ -153,8 +162,7 @@ BOOL BlitFromContext(CDC::State* dst, CDC::State* src, int x, int y, int w, int 
         cairo_paint(cr.get());
         b.src = snapshot.get();
     }
-    Run(dst, b);
-    return TRUE;
+    return Run(dst, b);
 }
 
 } // namespace
@@ -194,8 +202,7 @@ int StretchDIBits(HDC hdc, int x, int y, int width, int height, int xSrc, int yS
     b.sy = info->bmiHeader.biHeight > 0 ? rows - ySrc - srcHeight : ySrc;
     if (!Normalize(b, width, height, srcWidth, srcHeight))
         return 0;
-    Run(dst, b);
-    return rows;
+    return Run(dst, b) ? rows : 0;
 }
 
 int GetDIBits(HDC hdc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits, BITMAPINFO* info, UINT usage)

@@ -30,6 +30,17 @@ int SetClip(CDC::State* st, RegionPtr clip)
     return KindOf(st->EffectiveClip());
 }
 
+// The clip region combined with a rectangle by op (intersect or subtract).
+int CombineWithRect(CDC::State* st, const RECT& r, cairo_status_t (*op)(cairo_region_t*, const cairo_region_t*))
+{
+    if (!st)
+        return ERROR;
+    RegionPtr base = st->attrs.clip ? CopyRegion(st->attrs.clip.get()) : CurrentClip(st);
+    RegionPtr rect = RectRegion(r);
+    op(base.get(), rect.get());
+    return SetClip(st, std::move(base));
+}
+
 } // namespace
 
 int CDC::SelectClipRgn(CRgn* region) { return SelectClipRgn(region, RGN_COPY); }
@@ -58,13 +69,7 @@ int CDC::SelectClipRgn(CRgn* region, int mode)
 
 int CDC::IntersectClipRect(int left, int top, int right, int bottom)
 {
-    State* st = Any();
-    if (!st)
-        return ERROR;
-    RegionPtr base = st->attrs.clip ? CopyRegion(st->attrs.clip.get()) : CurrentClip(st);
-    RegionPtr rect = RectRegion(RECT{left, top, right, bottom});
-    cairo_region_intersect(base.get(), rect.get());
-    return SetClip(st, std::move(base));
+    return CombineWithRect(Any(), RECT{left, top, right, bottom}, cairo_region_intersect);
 }
 
 int CDC::IntersectClipRect(LPCRECT rect)
@@ -74,13 +79,7 @@ int CDC::IntersectClipRect(LPCRECT rect)
 
 int CDC::ExcludeClipRect(int left, int top, int right, int bottom)
 {
-    State* st = Any();
-    if (!st)
-        return ERROR;
-    RegionPtr base = st->attrs.clip ? CopyRegion(st->attrs.clip.get()) : CurrentClip(st);
-    RegionPtr rect = RectRegion(RECT{left, top, right, bottom});
-    cairo_region_subtract(base.get(), rect.get());
-    return SetClip(st, std::move(base));
+    return CombineWithRect(Any(), RECT{left, top, right, bottom}, cairo_region_subtract);
 }
 
 int CDC::ExcludeClipRect(LPCRECT rect)
@@ -119,7 +118,8 @@ int CDC::GetClipBox(LPRECT rect) const
 BOOL CDC::PtVisible(int x, int y) const
 {
     State* st = Any();
-    return st && cairo_region_contains_point(st->EffectiveClip(), x + st->origin.x, y + st->origin.y);
+    return st && cairo_region_contains_point(st->EffectiveClip(), ClampCoord(x) + st->origin.x,
+                                             ClampCoord(y) + st->origin.y);
 }
 
 BOOL CDC::RectVisible(LPCRECT rect) const
@@ -127,6 +127,8 @@ BOOL CDC::RectVisible(LPCRECT rect) const
     State* st = Any();
     if (!st || !rect || rect->right <= rect->left || rect->bottom <= rect->top)
         return FALSE;
+    RECT c = ClampRect(*rect);
+    rect = &c;
     cairo_rectangle_int_t r{rect->left + st->origin.x, rect->top + st->origin.y, rect->right - rect->left,
                             rect->bottom - rect->top};
     return cairo_region_contains_rectangle(st->EffectiveClip(), &r) != CAIRO_REGION_OVERLAP_OUT;

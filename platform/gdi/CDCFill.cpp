@@ -2,6 +2,8 @@
 // single pixels.
 #include "platform/gdi/CDC.h"
 
+#include <algorithm>
+
 #include "platform/base/SysColors.h"
 #include "platform/gdi/DCState.h"
 #include "platform/gdi/Painter.h"
@@ -16,20 +18,22 @@ bool Empty(LPCRECT r) { return !r || r->right <= r->left || r->bottom <= r->top;
 
 // Pixels of the dotted focus frame: every other pixel of the border, in a
 // checkerboard anchored at the top-left corner so each pixel is inverted once.
-RegionPtr FocusDots(const RECT& r)
+RegionPtr FocusDots(const RECT& rect, const RECT& bounds)
 {
+    RECT r = ClampRect(rect);
     RegionPtr dots(cairo_region_create());
     auto add = [&](int x, int y) {
-        if (((x - r.left) + (y - r.top)) % 2 == 0) {
+        if ((static_cast<long long>(x) - r.left + y - r.top) % 2 == 0) {
             cairo_rectangle_int_t px{x, y, 1, 1};
             cairo_region_union_rectangle(dots.get(), &px);
         }
     };
-    for (int x = r.left; x < r.right; ++x) {
+    // Only the part of the frame that can show is walked.
+    for (int x = std::max(r.left, bounds.left); x < std::min(r.right, bounds.right); ++x) {
         add(x, r.top);
         add(x, r.bottom - 1);
     }
-    for (int y = r.top; y < r.bottom; ++y) {
+    for (int y = std::max(r.top, bounds.top); y < std::min(r.bottom, bounds.bottom); ++y) {
         add(r.left, y);
         add(r.right - 1, y);
     }
@@ -110,7 +114,7 @@ void CDC::FillSolidRect(LPCRECT rect, COLORREF color)
 
 void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color)
 {
-    RECT r{x, y, x + cx, y + cy};
+    RECT r{x, y, ClampCoord(static_cast<long long>(x) + cx), ClampCoord(static_cast<long long>(y) + cy)};
     FillSolidRect(&r, color);
 }
 
@@ -138,7 +142,7 @@ void CDC::DrawFocusRect(LPCRECT rect)
     State* st = Ready();
     if (!st || Empty(rect))
         return;
-    RegionPtr dots = FocusDots(*rect);
+    RegionPtr dots = FocusDots(*rect, DrawBounds(st));
     PaintRegion(st, dots.get(), 0, kDstInvert);
 }
 
@@ -153,6 +157,10 @@ void CDC::Draw3dRect(int x, int y, int cx, int cy, COLORREF topLeft, COLORREF bo
     State* st = Ready();
     if (!st || cx <= 0 || cy <= 0)
         return;
+    x = ClampCoord(x);
+    y = ClampCoord(y);
+    cx = ClampCoord(cx);
+    cy = ClampCoord(cy);
     FillColor(st, RECT{x, y, x + cx - 1, y + 1}, topLeft);
     FillColor(st, RECT{x, y, x + 1, y + cy - 1}, topLeft);
     FillColor(st, RECT{x + cx - 1, y, x + cx, y + cy}, bottomRight);
@@ -186,27 +194,6 @@ BOOL CDC::FillRgn(CRgn* region, CBrush* brush)
     if (!st || !rgn || !b)
         return FALSE;
     PaintWithBrush(st, rgn->region.get(), b, kPatCopy);
-    return TRUE;
-}
-
-BOOL CDC::FrameRgn(CRgn* region, CBrush* brush, int width, int height)
-{
-    State* st = Ready();
-    RgnObj* rgn = region ? RgnOf(region->m_hObject) : nullptr;
-    BrushObj* b = brush ? BrushOf(brush->m_hObject) : nullptr;
-    if (!st || !rgn || !b || width <= 0 || height <= 0)
-        return FALSE;
-    // The frame is the region less the region eroded by width x height.
-    RegionPtr eroded = CopyRegion(rgn->region.get());
-    for (int dx = -width + 1; dx < width; ++dx)
-        for (int dy = -height + 1; dy < height; ++dy) {
-            RegionPtr moved = CopyRegion(rgn->region.get());
-            cairo_region_translate(moved.get(), dx, dy);
-            cairo_region_intersect(eroded.get(), moved.get());
-        }
-    RegionPtr frame = CopyRegion(rgn->region.get());
-    cairo_region_subtract(frame.get(), eroded.get());
-    PaintWithBrush(st, frame.get(), b, kPatCopy);
     return TRUE;
 }
 
@@ -246,6 +233,8 @@ BOOL CDC::PatBlt(int x, int y, int width, int height, DWORD rop)
 
 COLORREF CDC::GetPixel(int x, int y) const
 {
+    x = ClampCoord(x);
+    y = ClampCoord(y);
     State* st = Ready();
     if (!st || cairo_surface_get_type(st->surface.get()) != CAIRO_SURFACE_TYPE_IMAGE || !PtVisible(x, y))
         return CLR_INVALID;
@@ -259,6 +248,8 @@ COLORREF CDC::GetPixel(int x, int y) const
 
 COLORREF CDC::SetPixel(int x, int y, COLORREF color)
 {
+    x = ClampCoord(x);
+    y = ClampCoord(y);
     State* st = Ready();
     if (!st || !PtVisible(x, y))
         return CLR_INVALID;

@@ -34,11 +34,11 @@ void StrokeSegment(CDC::State* st, POINT from, POINT to, int& phase)
         // Lines come by the thousand in a grid; their runs reuse one buffer.
         thread_local std::vector<PixelRun> runs;
         runs.clear();
-        RasterizeLine(from, to, st->pen()->style, phase, runs);
+        RasterizeLine(from, to, st->pen()->style, phase, runs, DrawBounds(st));
         PaintWithPen(st, runs);
         return;
     }
-    RegionPtr band = WideLine(from, to, width);
+    RegionPtr band = WideLine(from, to, width, DrawBounds(st));
     PaintRegionWithPen(st, band.get());
 }
 
@@ -48,10 +48,11 @@ void StrokePolyline(CDC::State* st, const POINT* pts, int count, bool close)
         // All segments in one fill.
         std::vector<PixelRun> runs;
         int phase = 0;
+        RECT bounds = DrawBounds(st);
         for (int i = 0; i + 1 < count; ++i)
-            RasterizeLine(pts[i], pts[i + 1], PS_SOLID, phase, runs);
+            RasterizeLine(pts[i], pts[i + 1], PS_SOLID, phase, runs, bounds);
         if (close && count > 2)
-            RasterizeLine(pts[count - 1], pts[0], PS_SOLID, phase, runs);
+            RasterizeLine(pts[count - 1], pts[0], PS_SOLID, phase, runs, bounds);
         if (Rop3OfMixIsCopy(st))
             PaintWithPen(st, runs);
         else {
@@ -70,7 +71,7 @@ void StrokePolyline(CDC::State* st, const POINT* pts, int count, bool close)
 
 RECT Ordered(int l, int t, int r, int b)
 {
-    return RECT{l < r ? l : r, t < b ? t : b, l < r ? r : l, t < b ? b : t};
+    return ClampRect(RECT{l < r ? l : r, t < b ? t : b, l < r ? r : l, t < b ? b : t});
 }
 
 RECT Deflated(const RECT& r, int d) { return RECT{r.left + d, r.top + d, r.right - d, r.bottom - d}; }
@@ -81,6 +82,15 @@ void AddToPath(CDC::State* st, POINT p, bool newFigure)
         st->path.push_back(Figure{{p}, false});
     else
         st->path.back().points.push_back(p);
+}
+
+BOOL AddFigure(CDC::State* st, const POINT* points, int count, bool closed)
+{
+    AddToPath(st, points[0], true);
+    for (int i = 1; i < count; ++i)
+        AddToPath(st, points[i], false);
+    st->path.back().closed = closed;
+    return TRUE;
 }
 
 } // namespace
@@ -122,12 +132,8 @@ BOOL CDC::Polyline(const POINT* points, int count)
     State* st = Any();
     if (!st || !points || count < 2 || count > kMaxPoints)
         return FALSE;
-    if (st->pathOpen) {
-        AddToPath(st, points[0], true);
-        for (int i = 1; i < count; ++i)
-            AddToPath(st, points[i], false);
-        return TRUE;
-    }
+    if (st->pathOpen)
+        return AddFigure(st, points, count, false);
     if (!st->cr)
         return FALSE;
     StrokePolyline(st, points, count, false);
@@ -154,17 +160,12 @@ BOOL CDC::Polygon(const POINT* points, int count)
     State* st = Any();
     if (!st || !points || count < 2 || count > kMaxPoints)
         return FALSE;
-    if (st->pathOpen) {
-        AddToPath(st, points[0], true);
-        for (int i = 1; i < count; ++i)
-            AddToPath(st, points[i], false);
-        st->path.back().closed = true;
-        return TRUE;
-    }
+    if (st->pathOpen)
+        return AddFigure(st, points, count, true);
     if (!st->cr)
         return FALSE;
     std::vector<std::vector<POINT>> polys{std::vector<POINT>(points, points + count)};
-    RegionPtr fill = RasterizePolygons(polys, st->attrs.polyFillMode);
+    RegionPtr fill = RasterizePolygons(polys, st->attrs.polyFillMode, DrawBounds(st));
     PaintWithBrush(st, fill.get(), st->brush(), kPatCopy);
     StrokePolyline(st, points, count, true);
     return TRUE;
@@ -204,10 +205,10 @@ BOOL CDC::Ellipse(int left, int top, int right, int bottom)
         return FALSE;
     RECT r = Ordered(left, top, right, bottom);
     int w = PenWidth(st);
-    RegionPtr inner = EllipseRegion(Deflated(r, w));
+    RegionPtr inner = EllipseRegion(Deflated(r, w), DrawBounds(st));
     PaintWithBrush(st, inner.get(), st->brush(), kPatCopy);
     if (w > 0) {
-        RegionPtr ring = EllipseRegion(r);
+        RegionPtr ring = EllipseRegion(r, DrawBounds(st));
         cairo_region_subtract(ring.get(), inner.get());
         PaintRegionWithPen(st, ring.get());
     }
@@ -225,10 +226,10 @@ BOOL CDC::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
     int w = PenWidth(st);
     if (w == 0 || r.right - r.left < 1 || r.bottom - r.top < 1)
         return TRUE;
-    RegionPtr ring = EllipseRegion(r);
-    RegionPtr inner = EllipseRegion(Deflated(r, w));
+    RegionPtr ring = EllipseRegion(r, DrawBounds(st));
+    RegionPtr inner = EllipseRegion(Deflated(r, w), DrawBounds(st));
     cairo_region_subtract(ring.get(), inner.get());
-    RegionPtr sector = SectorRegion(r, POINT{x3, y3}, POINT{x4, y4});
+    RegionPtr sector = SectorRegion(r, POINT{x3, y3}, POINT{x4, y4}, DrawBounds(st));
     cairo_region_intersect(ring.get(), sector.get());
     PaintRegionWithPen(st, ring.get());
     return TRUE;
@@ -249,21 +250,21 @@ BOOL CDC::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
         return TRUE;
     POINT start{x3, y3}, end{x4, y4};
     int w = PenWidth(st);
-    RegionPtr sector = SectorRegion(r, start, end);
-    RegionPtr inner = EllipseRegion(Deflated(r, w));
+    RegionPtr sector = SectorRegion(r, start, end, DrawBounds(st));
+    RegionPtr inner = EllipseRegion(Deflated(r, w), DrawBounds(st));
     RegionPtr fill = CopyRegion(inner.get());
     cairo_region_intersect(fill.get(), sector.get());
     PaintWithBrush(st, fill.get(), st->brush(), kPatCopy);
     if (w == 0)
         return TRUE;
-    RegionPtr outline = EllipseRegion(r);
+    RegionPtr outline = EllipseRegion(r, DrawBounds(st));
     cairo_region_subtract(outline.get(), inner.get());
     cairo_region_intersect(outline.get(), sector.get());
     POINT c{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     std::vector<PixelRun> radials;
     int phase = 0;
-    RasterizeLine(c, EllipsePointToward(r, start), PS_SOLID, phase, radials);
-    RasterizeLine(c, EllipsePointToward(r, end), PS_SOLID, phase, radials);
+    RasterizeLine(c, EllipsePointToward(r, start), PS_SOLID, phase, radials, DrawBounds(st));
+    RasterizeLine(c, EllipsePointToward(r, end), PS_SOLID, phase, radials, DrawBounds(st));
     RegionPtr lines = RegionOfRuns(radials);
     cairo_region_union(outline.get(), lines.get());
     PaintRegionWithPen(st, outline.get());
@@ -328,7 +329,7 @@ BOOL CDC::FillPath()
     st->pathDone = false;
     if (!st->cr)
         return FALSE;
-    RegionPtr fill = RasterizePolygons(polys, st->attrs.polyFillMode);
+    RegionPtr fill = RasterizePolygons(polys, st->attrs.polyFillMode, DrawBounds(st));
     PaintWithBrush(st, fill.get(), st->brush(), kPatCopy);
     return TRUE;
 }

@@ -113,6 +113,8 @@ BOOL CDC::ExtTextOut(int x, int y, UINT options, LPCRECT rect, LPCTSTR text, UIN
         x = st->attrs.pos.x;
         y = st->attrs.pos.y;
     }
+    x = ClampCoord(x);
+    y = ClampCoord(y);
     PangoLayout* layout = LayoutFor(st->font(), text ? text : "", length, LineOptions());
     int w = 0, h = 0;
     // The width is needed only to align, fill behind the text or advance.
@@ -191,10 +193,12 @@ int CDC::DrawText(LPCTSTR text, int count, LPRECT rect, UINT format)
     if (length == 0)
         h = 0;
     if (format & DT_CALCRECT) {
-        rect->right = rect->left + w;
-        rect->bottom = rect->top + h;
+        rect->right = ClampCoord(static_cast<long long>(rect->left) + w);
+        rect->bottom = ClampCoord(static_cast<long long>(rect->top) + h);
         return h;
     }
+    RECT bounded = ClampRect(*rect);
+    rect = &bounded;
     POINT at = BlockOrigin(*rect, format, o, w, h);
     const RECT* clip = (format & DT_NOCLIP) ? nullptr : rect;
     if (st->attrs.bkMode == OPAQUE && length > 0) {

@@ -38,7 +38,7 @@ BOOL CFont::CreateFont(int height, int width, int escapement, int orientation, i
 
 BOOL CFont::CreatePointFont(int pointSize, LPCTSTR faceName, CDC* dc)
 {
-    if (pointSize <= 0)
+    if (pointSize <= 0 || pointSize > 100000)
         return FALSE;
     // Tenths of a point at 96 pixels per inch, as a character height.
     int pixels = (pointSize * 96 + 360) / 720;

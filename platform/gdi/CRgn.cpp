@@ -22,8 +22,21 @@ BOOL AdoptRegion(CRgn& rgn, RegionPtr region)
     return Adopt(rgn, o);
 }
 
+// The platform orders the corners of an inverted rectangle.
+void Order(int& left, int& top, int& right, int& bottom)
+{
+    if (left > right)
+        std::swap(left, right);
+    if (top > bottom)
+        std::swap(top, bottom);
+}
+
 RegionPtr RectRegion(int left, int top, int right, int bottom)
 {
+    left = ClampCoord(left);
+    top = ClampCoord(top);
+    right = ClampCoord(right);
+    bottom = ClampCoord(bottom);
     if (right <= left || bottom <= top)
         return RegionPtr(cairo_region_create());
     cairo_rectangle_int_t r{left, top, right - left, bottom - top};
@@ -34,11 +47,7 @@ RegionPtr RectRegion(int left, int top, int right, int bottom)
 
 BOOL CRgn::CreateRectRgn(int left, int top, int right, int bottom)
 {
-    // The platform orders the corners of an inverted rectangle.
-    if (left > right)
-        std::swap(left, right);
-    if (top > bottom)
-        std::swap(top, bottom);
+    Order(left, top, right, bottom);
     return AdoptRegion(*this, RectRegion(left, top, right, bottom));
 }
 
@@ -52,25 +61,19 @@ BOOL CRgn::CreatePolygonRgn(const POINT* points, int count, int fillMode)
     if (!points || count < 2 || (fillMode != ALTERNATE && fillMode != WINDING))
         return FALSE;
     std::vector<std::vector<POINT>> polys{std::vector<POINT>(points, points + count)};
-    return AdoptRegion(*this, RasterizePolygons(polys, fillMode));
+    return AdoptRegion(*this, RasterizePolygons(polys, fillMode, kCoordinateLimits));
 }
 
 BOOL CRgn::CreateEllipticRgn(int left, int top, int right, int bottom)
 {
-    if (left > right)
-        std::swap(left, right);
-    if (top > bottom)
-        std::swap(top, bottom);
-    return AdoptRegion(*this, RasterizeEllipse(left, top, right, bottom));
+    Order(left, top, right, bottom);
+    return AdoptRegion(*this, RasterizeEllipse(left, top, right, bottom, kCoordinateLimits));
 }
 
 void CRgn::SetRectRgn(int left, int top, int right, int bottom)
 {
     if (RgnObj* o = RgnOf(m_hObject)) {
-        if (left > right)
-            std::swap(left, right);
-        if (top > bottom)
-            std::swap(top, bottom);
+        Order(left, top, right, bottom);
         o->region = RectRegion(left, top, right, bottom);
     }
 }

@@ -25,23 +25,8 @@ DCAttributes::DCAttributes(const DCAttributes& o)
 
 DCAttributes& DCAttributes::operator=(const DCAttributes& o)
 {
-    if (this != &o) {
-        DCAttributes copy(o);
-        pen = copy.pen;
-        brush = copy.brush;
-        font = copy.font;
-        bitmap = copy.bitmap;
-        palette = copy.palette;
-        textColor = copy.textColor;
-        bkColor = copy.bkColor;
-        bkMode = copy.bkMode;
-        rop2 = copy.rop2;
-        polyFillMode = copy.polyFillMode;
-        stretchMode = copy.stretchMode;
-        textAlign = copy.textAlign;
-        pos = copy.pos;
-        clip = std::move(copy.clip);
-    }
+    if (this != &o)
+        *this = DCAttributes(o);
     return *this;
 }
 
@@ -122,15 +107,20 @@ cairo_t* CDC::State::Cairo()
         const cairo_region_t* clip = EffectiveClip();
         cairo_identity_matrix(cr.get());
         cairo_reset_clip(cr.get());
-        int n = cairo_region_num_rectangles(clip);
-        for (int i = 0; i < n; ++i) {
-            cairo_rectangle_int_t r;
-            cairo_region_get_rectangle(clip, i, &r);
-            cairo_rectangle(cr.get(), r.x, r.y, r.width, r.height);
+        // A clip that is the whole surface is left to the surface itself: Cairo
+        // draws faster without one.
+        cairo_rectangle_int_t whole{0, 0, SurfaceWidth(), SurfaceHeight()};
+        if (cairo_region_contains_rectangle(clip, &whole) != CAIRO_REGION_OVERLAP_IN) {
+            int n = cairo_region_num_rectangles(clip);
+            for (int i = 0; i < n; ++i) {
+                cairo_rectangle_int_t r;
+                cairo_region_get_rectangle(clip, i, &r);
+                cairo_rectangle(cr.get(), r.x, r.y, r.width, r.height);
+            }
+            if (n == 0)
+                cairo_rectangle(cr.get(), 0, 0, 0, 0);
+            cairo_clip(cr.get());
         }
-        if (n == 0)
-            cairo_rectangle(cr.get(), 0, 0, 0, 0);
-        cairo_clip(cr.get());
         cairo_translate(cr.get(), origin.x, origin.y);
         cairoClipStale = false;
     }

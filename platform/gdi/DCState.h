@@ -33,6 +33,8 @@ struct DCAttributes {
     DCAttributes() = default;
     DCAttributes(const DCAttributes& o);
     DCAttributes& operator=(const DCAttributes& o);
+    DCAttributes(DCAttributes&&) = default;
+    DCAttributes& operator=(DCAttributes&&) = default;
 };
 
 } // namespace platform::gdi

@@ -356,6 +356,19 @@ struct BITMAPINFO {
 };
 typedef BITMAPINFO* LPBITMAPINFO;
 
+// Coordinates the drawing code works with: anything beyond lies far outside every
+// surface, and clamping keeps the arithmetic on them from overflowing.
+constexpr LONG kCoordLimit = 1 << 29;
+constexpr LONG ClampCoord(long long v)
+{
+    return static_cast<LONG>(v < -kCoordLimit ? -kCoordLimit : (v > kCoordLimit ? kCoordLimit : v));
+}
+constexpr POINT ClampPoint(POINT p) { return POINT{ClampCoord(p.x), ClampCoord(p.y)}; }
+constexpr RECT ClampRect(RECT r)
+{
+    return RECT{ClampCoord(r.left), ClampCoord(r.top), ClampCoord(r.right), ClampCoord(r.bottom)};
+}
+
 // a * b / c rounded to nearest, computed in 64 bits; -1 when c is 0.
 int MulDiv(int a, int b, int c);
 

@@ -1,5 +1,7 @@
 #include "platform/gdi/LineRaster.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace platform::gdi {
@@ -34,10 +36,48 @@ void Push(std::vector<PixelRun>& out, int x, int y, bool horizontal)
     out.push_back({x, y, 1, 1});
 }
 
+bool Inside(POINT p, const RECT& b) { return p.x >= b.left && p.x < b.right && p.y >= b.top && p.y < b.bottom; }
+
+// Cuts the segment to bounds (Liang-Barsky); false when nothing is left. An end
+// point inside bounds stays exactly where it was; a cut end lies on the margin
+// callers leave around what shows.
+bool ClipSegment(POINT& from, POINT& to, const RECT& b, int& phase)
+{
+    double x0 = from.x, y0 = from.y, dx = to.x - x0, dy = to.y - y0;
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x0 - b.left, b.right - 1 - x0, y0 - b.top, b.bottom - 1 - y0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+    }
+    if (t0 > t1)
+        return false;
+    double steps = std::max(std::fabs(dx), std::fabs(dy));
+    phase += static_cast<int>(std::fmod(t0 * steps, 1 << 20));
+    POINT a{static_cast<LONG>(std::lround(x0 + t0 * dx)), static_cast<LONG>(std::lround(y0 + t0 * dy))};
+    POINT e = t1 >= 1 ? to : POINT{static_cast<LONG>(std::lround(x0 + t1 * dx)), static_cast<LONG>(std::lround(y0 + t1 * dy))};
+    from = a;
+    to = e;
+    return true;
+}
+
 } // namespace
 
-void RasterizeLine(POINT from, POINT to, int penStyle, int& phase, std::vector<PixelRun>& out)
+void RasterizeLine(POINT from, POINT to, int penStyle, int& phase, std::vector<PixelRun>& out, const RECT& bounds)
 {
+    from = ClampPoint(from);
+    to = ClampPoint(to);
+    if ((!Inside(from, bounds) || !Inside(to, bounds)) && !ClipSegment(from, to, bounds, phase))
+        return;
     int x = from.x, y = from.y;
     int dx = std::abs(to.x - x), dy = std::abs(to.y - y);
     if (dx == 0 && dy == 0)

@@ -13,7 +13,8 @@ struct PixelRun {
 };
 
 // Appends the line's pixels as runs; styled pens (dot, dash) skip pixels by their
-// pattern, counted from phase, which is advanced.
-void RasterizeLine(POINT from, POINT to, int penStyle, int& phase, std::vector<PixelRun>& out);
+// pattern, counted from phase, which is advanced. Only the part of the line inside
+// bounds is walked, so far-away end points cost nothing.
+void RasterizeLine(POINT from, POINT to, int penStyle, int& phase, std::vector<PixelRun>& out, const RECT& bounds);
 
 } // namespace platform::gdi

@@ -46,6 +46,14 @@ COLORREF CopyColor(uint8_t code, COLORREF color)
 
 } // namespace
 
+RECT DrawBounds(CDC::State* st)
+{
+    cairo_rectangle_int_t e;
+    cairo_region_get_extents(st->EffectiveClip(), &e);
+    return RECT{e.x - st->origin.x - 2, e.y - st->origin.y - 2, e.x + e.width - st->origin.x + 2,
+                e.y + e.height - st->origin.y + 2};
+}
+
 bool Rop3OfMixIsCopy(const CDC::State* st) { return st->attrs.rop2 == R2_COPYPEN; }
 
 RegionPtr RegionOfRuns(const std::vector<PixelRun>& runs)
@@ -58,12 +66,13 @@ RegionPtr RegionOfRuns(const std::vector<PixelRun>& runs)
     return r;
 }
 
-RegionPtr RectRegion(const RECT& r)
+RegionPtr RectRegion(const RECT& rect)
 {
+    RECT r = ClampRect(rect);
     if (r.right <= r.left || r.bottom <= r.top)
         return RegionPtr(cairo_region_create());
-    cairo_rectangle_int_t rect{r.left, r.top, r.right - r.left, r.bottom - r.top};
-    return RegionPtr(cairo_region_create_rectangle(&rect));
+    cairo_rectangle_int_t box{r.left, r.top, r.right - r.left, r.bottom - r.top};
+    return RegionPtr(cairo_region_create_rectangle(&box));
 }
 
 void PaintRegion(CDC::State* st, const cairo_region_t* logical, COLORREF color, uint8_t code)

@@ -24,12 +24,12 @@ void PaintWithPen(CDC::State* st, const std::vector<PixelRun>& runs);
 void PaintRegionWithPen(CDC::State* st, const cairo_region_t* logical);
 // Sets brush as the cairo source in logical coordinates; false for a hollow brush.
 bool SetBrushSource(CDC::State* st, cairo_t* cr, const BrushObj* brush);
+// The logical rectangle shapes need to be computed in: the extents of what the
+// context may touch, with a margin of two pixels.
+RECT DrawBounds(CDC::State* st);
 RegionPtr RegionOfRuns(const std::vector<PixelRun>& runs);
-RegionPtr RectRegion(const RECT& r);
-
-} // namespace platform::gdi
-
-namespace platform::gdi {
 // True when the context's foreground mix is a plain copy of the pen.
 bool Rop3OfMixIsCopy(const CDC::State* st);
+RegionPtr RectRegion(const RECT& r);
+
 } // namespace platform::gdi

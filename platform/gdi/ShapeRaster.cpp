@@ -1,6 +1,7 @@
 #include "platform/gdi/ShapeRaster.h"
 
-#include <algorithm>
+#include "platform/base/Geometry.h"
+
 #include <cmath>
 
 #include "platform/gdi/Painter.h"
@@ -20,8 +21,10 @@ double AngleOf(const RECT& r, POINT p) { return std::atan2(-(p.y - CenterY(r)), 
 
 } // namespace
 
-RegionPtr WideLine(POINT from, POINT to, int width)
+RegionPtr WideLine(POINT from, POINT to, int width, const RECT& bounds)
 {
+    from = ClampPoint(from);
+    to = ClampPoint(to);
     double dx = to.x - from.x, dy = to.y - from.y;
     double len = std::hypot(dx, dy);
     if (len == 0)
@@ -31,7 +34,7 @@ RegionPtr WideLine(POINT from, POINT to, int width)
     auto pt = [](double x, double y) { return POINT{static_cast<LONG>(std::lround(x)), static_cast<LONG>(std::lround(y))}; };
     std::vector<std::vector<POINT>> band{{pt(from.x + 0.5 + nx, from.y + 0.5 + ny), pt(to.x + 0.5 + nx, to.y + 0.5 + ny),
                                           pt(to.x + 0.5 - nx, to.y + 0.5 - ny), pt(from.x + 0.5 - nx, from.y + 0.5 - ny)}};
-    return RasterizePolygons(band, WINDING);
+    return RasterizePolygons(band, WINDING, bounds);
 }
 
 RegionPtr FrameRegion(const RECT& rect, int width)
@@ -42,11 +45,16 @@ RegionPtr FrameRegion(const RECT& rect, int width)
     return outer;
 }
 
-RegionPtr EllipseRegion(const RECT& rect) { return RasterizeEllipse(rect.left, rect.top, rect.right, rect.bottom); }
+RegionPtr EllipseRegion(const RECT& rect, const RECT& bounds)
+{
+    return RasterizeEllipse(rect.left, rect.top, rect.right, rect.bottom, bounds);
+}
 
-RegionPtr SectorRegion(const RECT& rect, POINT start, POINT end)
+RegionPtr SectorRegion(const RECT& rect, POINT start, POINT end, const RECT& bounds)
 {
     RECT box{rect.left - 1, rect.top - 1, rect.right + 1, rect.bottom + 1};
+    if (!IntersectRect(&box, &box, &bounds))
+        return RegionPtr(cairo_region_create());
     if (start.x == end.x && start.y == end.y)
         return RectRegion(box);
     double a0 = AngleOf(rect, start), sweep = AngleOf(rect, end) - a0;

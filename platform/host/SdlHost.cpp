@@ -76,7 +76,8 @@ SdlHost::~SdlHost()
         SDL_DestroyWindow(window);
     for (auto& [id, cursor] : m_cursors)
         SDL_FreeCursor(cursor);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // SDL itself stays initialised until the process ends: the libraries it loads
+    // for the display are loaded once, and a later host reuses them.
 }
 
 CRect SdlHost::ScreenRect() const

@@ -3,6 +3,7 @@
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CFont.h"
 #include "platform/gdi/CRgn.h"
+#include "platform/host/Host.h"
 #include "platform/window/Dispatch.h"
 #include "platform/window/MessageApi.h"
 #include "platform/window/WindowApi.h"
@@ -18,9 +19,14 @@ CWnd* Wrap(HWND h) { return CWnd::FromHandle(h); }
 
 CWnd::CWnd() = default;
 
+const CWnd CWnd::wndTop(HWND_TOP);
+const CWnd CWnd::wndBottom(HWND_BOTTOM);
+const CWnd CWnd::wndTopMost(HWND_TOPMOST);
+const CWnd CWnd::wndNoTopMost(HWND_NOTOPMOST);
+
 CWnd::~CWnd()
 {
-    if (!m_hWnd)
+    if (!m_hWnd || !platform::win::WindowTree::Get().Find(m_hWnd))
         return;
     // The window must not outlive its object: destroy it, and detach the object
     // from a window whose destruction is already under way.
@@ -37,6 +43,37 @@ CWnd* CWnd::FromHandle(HWND hwnd)
 {
     platform::win::Window* w = platform::win::WindowTree::Get().Find(hwnd);
     return w ? w->wnd : nullptr;
+}
+
+BOOL CWnd::Attach(HWND hwnd)
+{
+    platform::win::Window* w = platform::win::WindowTree::Get().Find(hwnd);
+    if (m_hWnd || !w || w->isDesktop || (w->wnd && !w->ownedWnd))
+        return FALSE;
+    if (w->ownedWnd)
+        w->ownedWnd->m_hWnd = nullptr;
+    w->wnd = this;
+    m_hWnd = hwnd;
+    return TRUE;
+}
+
+HWND CWnd::Detach()
+{
+    HWND hwnd = m_hWnd;
+    platform::win::Window* w = platform::win::WindowTree::Get().Find(hwnd);
+    if (w && w->wnd == this) {
+        if (!w->ownedWnd)
+            w->ownedWnd = std::make_unique<CWnd>();
+        w->ownedWnd->m_hWnd = hwnd;
+        w->wnd = w->ownedWnd.get();
+    }
+    m_hWnd = nullptr;
+    return hwnd;
+}
+
+BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent)
+{
+    return parent ? Attach(::GetDlgItem(parent->m_hWnd, static_cast<int>(id))) : FALSE;
 }
 
 BOOL CWnd::Create(LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id,
@@ -156,12 +193,7 @@ void CWnd::MoveWindow(LPCRECT rect, BOOL repaint)
 
 BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags)
 {
-    // The pseudo windows (top, bottom, topmost) travel as CWnd pointers holding those values.
-    HWND after = reinterpret_cast<HWND>(const_cast<CWnd*>(insertAfter));
-    const intptr_t code = reinterpret_cast<intptr_t>(insertAfter);
-    if (code < -2 || code > 1)
-        after = insertAfter->m_hWnd;
-    return ::SetWindowPos(m_hWnd, after, x, y, cx, cy, flags);
+    return ::SetWindowPos(m_hWnd, insertAfter ? insertAfter->m_hWnd : HWND_TOP, x, y, cx, cy, flags);
 }
 
 BOOL CWnd::ShowWindow(int command) { return ::ShowWindow(m_hWnd, command); }
@@ -240,9 +272,14 @@ CWnd* CWnd::WindowFromPoint(POINT point) { return Wrap(::WindowFromPoint(point))
 CWnd* CWnd::GetDesktopWindow()
 {
     // The desktop has no object of its own; one shared object stands for it.
-    static CWnd desktop;
-    desktop.m_hWnd = ::GetDesktopWindow();
-    return &desktop;
+    static CWnd* desktop = [] {
+        auto* d = new CWnd;   // lives until the process ends, like the desktop
+        platform::win::Window* record = platform::win::WindowTree::Get().Desktop();
+        d->m_hWnd = record->hwnd;
+        record->wnd = d;
+        return d;
+    }();
+    return desktop;
 }
 
 CWnd* CWnd::GetActiveWindow() { return Wrap(::GetActiveWindow()); }
@@ -305,6 +342,40 @@ void CWnd::SetFont(CFont* font, BOOL redraw)
 {
     SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font ? font->GetSafeHandle() : nullptr), redraw);
 }
+
+CFont* CWnd::GetFont() const
+{
+    return CFont::FromHandle(reinterpret_cast<HFONT>(SendMessage(WM_GETFONT)));
+}
+
+void CWnd::CenterWindow(CWnd* alternateOwner)
+{
+    CRect self;
+    GetWindowRect(&self);
+    CRect area = platform::GetHost().WorkArea();
+    CWnd* over = alternateOwner ? alternateOwner : GetOwner();
+    if (over && over->IsWindowVisible() && !(GetStyle() & WS_CHILD))
+        over->GetWindowRect(&area);
+    int x = area.left + (area.Width() - self.Width()) / 2;
+    int y = area.top + (area.Height() - self.Height()) / 2;
+    if (GetStyle() & WS_CHILD) {
+        CWnd* parent = GetParent();
+        CRect client;
+        parent->GetClientRect(&client);
+        x = (client.Width() - self.Width()) / 2;
+        y = (client.Height() - self.Height()) / 2;
+    }
+    SetWindowPos(nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+BOOL CWnd::EnableToolTips(BOOL enable)
+{
+    const BOOL was = m_toolTips;
+    m_toolTips = enable != FALSE;
+    return was;
+}
+
+INT_PTR CWnd::OnToolHitTest(CPoint, TOOLINFO*) const { return -1; }
 
 void CWnd::Invalidate(BOOL erase) { ::InvalidateRect(m_hWnd, nullptr, erase); }
 void CWnd::InvalidateRect(LPCRECT rect, BOOL erase) { ::InvalidateRect(m_hWnd, rect, erase); }

@@ -14,6 +14,7 @@ class CDC;
 class CRgn;
 class CFont;
 class CScrollBar;
+struct TOOLINFO;
 
 class CWnd : public CObject {
 public:
@@ -24,11 +25,23 @@ public:
 
     HWND m_hWnd = nullptr;
 
+    // The insert-after places of SetWindowPos.
+    static const CWnd wndTop;
+    static const CWnd wndBottom;
+    static const CWnd wndTopMost;
+    static const CWnd wndNoTopMost;
+
     operator HWND() const { return m_hWnd; }
     HWND GetSafeHwnd() const { return m_hWnd; }
     // The object of a live window; null for null or dead handles.
     static CWnd* FromHandle(HWND hwnd);
     static CWnd* FromHandlePermanent(HWND hwnd) { return FromHandle(hwnd); }
+    // Makes this object the one that handles an existing window (made without an
+    // object, e.g. by a dialog); Detach gives the window back to the layer.
+    BOOL Attach(HWND hwnd);
+    HWND Detach();
+    BOOL SubclassWindow(HWND hwnd) { return Attach(hwnd); }
+    BOOL SubclassDlgItem(UINT id, CWnd* parent);
 
     // Creation and destruction. An empty or null class name uses the library's
     // default class (double clicks, arrow cursor, no background).
@@ -122,6 +135,9 @@ public:
     BOOL ModifyStyle(DWORD remove, DWORD add, UINT flags = 0);
     BOOL ModifyStyleEx(DWORD remove, DWORD add, UINT flags = 0);
     void SetFont(CFont* font, BOOL redraw = TRUE);
+    CFont* GetFont() const;
+    // Centres the window over its owner (or the given window), else over the work area.
+    void CenterWindow(CWnd* alternateOwner = nullptr);
 
     // Painting.
     void Invalidate(BOOL erase = TRUE);
@@ -147,6 +163,12 @@ public:
 
     // Scroll bar windows that stand for this window's bars; none by default.
     virtual CScrollBar* GetScrollBarCtrl(int bar) const;
+
+    // Tooltips: a window that enables them is asked which tool lies under a point
+    // (-1: none) by the tooltip support of the control layer.
+    BOOL EnableToolTips(BOOL enable = TRUE);
+    BOOL ToolTipsEnabled() const { return m_toolTips; }
+    virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFO* info) const;
 
     // Handlers. Each base implementation calls Default().
     virtual BOOL OnNcCreate(LPCREATESTRUCT cs);
@@ -210,8 +232,10 @@ public:
 protected:
     int m_modalResult = -1;
     bool m_inModalLoop = false;
+    bool m_toolTips = false;
 
 private:
+    explicit CWnd(HWND pseudo) : m_hWnd(pseudo) {}
     BOOL DispatchInput(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
     BOOL DispatchWindowState(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
     BOOL DispatchPaint(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);

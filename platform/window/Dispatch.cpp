@@ -12,8 +12,9 @@ namespace {
 
 std::vector<CurrentMessage>& Stack()
 {
-    static std::vector<CurrentMessage> stack;
-    return stack;
+    // Never destroyed: windows may still be destroyed while statics go away at exit.
+    static auto* stack = new std::vector<CurrentMessage>;
+    return *stack;
 }
 
 struct StackEntry {

@@ -36,8 +36,8 @@ HWND NextActive(const Window* w)
 
 FocusState& FocusState::Get()
 {
-    static FocusState state;
-    return state;
+    static auto* state = new FocusState;   // lives until the process ends
+    return *state;
 }
 
 void FocusState::Reset()

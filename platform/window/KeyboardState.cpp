@@ -47,8 +47,8 @@ void Apply(std::array<BYTE, 256>& keys, UINT vk, bool down)
 
 KeyboardState& KeyboardState::Get()
 {
-    static KeyboardState state;
-    return state;
+    static auto* state = new KeyboardState;   // lives until the process ends
+    return *state;
 }
 
 void KeyboardState::Reset()

@@ -25,8 +25,8 @@ bool MatchesWindow(HWND msgHwnd, HWND filter)
 
 MessageQueue& MessageQueue::Get()
 {
-    static MessageQueue queue;
-    return queue;
+    static auto* queue = new MessageQueue;   // lives until the process ends
+    return *queue;
 }
 
 void MessageQueue::Reset()

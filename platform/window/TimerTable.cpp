@@ -12,8 +12,8 @@ namespace platform::win {
 
 TimerTable& TimerTable::Get()
 {
-    static TimerTable table;
-    return table;
+    static auto* table = new TimerTable;   // lives until the process ends
+    return *table;
 }
 
 UINT_PTR TimerTable::Set(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc)

@@ -23,8 +23,8 @@ std::string Key(LPCTSTR name)
 
 WindowClasses& WindowClasses::Get()
 {
-    static WindowClasses classes;
-    return classes;
+    static auto* classes = new WindowClasses;   // lives until the process ends
+    return *classes;
 }
 
 ATOM WindowClasses::Register(const WNDCLASS& wc)

@@ -20,8 +20,8 @@ cairo_surface_t* Scratch()
 
 std::map<HDC, std::unique_ptr<CDC>>& Table()
 {
-    static std::map<HDC, std::unique_ptr<CDC>> table;
-    return table;
+    static auto* table = new std::map<HDC, std::unique_ptr<CDC>>;   // lives until the process ends
+    return *table;
 }
 
 } // namespace

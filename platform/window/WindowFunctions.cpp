@@ -59,8 +59,8 @@ BOOL ShowWindow(HWND hwnd, int command) { return platform::win::ShowWindowAs(hwn
 
 BOOL IsWindowVisible(HWND hwnd)
 {
-    Window* w = FindReal(hwnd);
-    return w && platform::win::IsVisibleChain(w);
+    Window* w = Find(hwnd);
+    return w && (w->isDesktop || platform::win::IsVisibleChain(w));
 }
 
 BOOL IsWindowEnabled(HWND hwnd)

@@ -19,8 +19,10 @@ void SurfaceDeleter::operator()(cairo_surface_t* surface) const
 
 WindowTree& WindowTree::Get()
 {
-    static WindowTree tree;
-    return tree;
+    // Never destroyed: window objects with static lifetime may destroy their
+    // windows after other statics are gone.
+    static auto* tree = new WindowTree;
+    return *tree;
 }
 
 WindowTree::WindowTree() : m_desktop(std::make_unique<Window>())

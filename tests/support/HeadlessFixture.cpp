@@ -128,6 +128,27 @@ void HeadlessScreen::ClickClient(CWnd* wnd, CPoint client)
     Click(p.x, p.y);
 }
 
+void HeadlessScreen::DoubleClickClient(CWnd* wnd, CPoint client)
+{
+    CPoint p = ScreenPoint(wnd, client);
+    DoubleClick(p.x, p.y);
+}
+
+void HeadlessScreen::DragClient(CWnd* wnd, CPoint from, CPoint to, int steps)
+{
+    CPoint a = ScreenPoint(wnd, from);
+    CPoint b = ScreenPoint(wnd, to);
+    Press(a.x, a.y);
+    RunUntilIdle();
+    steps = std::max(1, steps);
+    for (int i = 1; i <= steps; ++i) {
+        MoveMouse(a.x + (b.x - a.x) * i / steps, a.y + (b.y - a.y) * i / steps);
+        RunUntilIdle();
+    }
+    Release(b.x, b.y);
+    RunUntilIdle();
+}
+
 int HeadlessScreen::RunUntilIdle(int limit)
 {
     int handled = 0;

@@ -49,6 +49,9 @@ public:
     CPoint ScreenPoint(CWnd* wnd, CPoint client) const;
     void MoveMouseClient(CWnd* wnd, CPoint client);
     void ClickClient(CWnd* wnd, CPoint client);
+    void DoubleClickClient(CWnd* wnd, CPoint client);
+    // Press at from, move to to in steps (running until idle after each), release.
+    void DragClient(CWnd* wnd, CPoint from, CPoint to, int steps = 4);
 
     // Runs the message loop (peek, translate, dispatch) until nothing is queued,
     // nothing needs painting and no timer is due. Returns the messages handled.

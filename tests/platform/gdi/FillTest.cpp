@@ -65,11 +65,12 @@ TEST(Fill, InvertAndFocusRectangleTwiceRestoreThePixels)
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 40; ++x)
             changed += cv.At(x, y) != before.At(x, y);
-    // Dotted: about half the border pixels, none inside or outside.
-    EXPECT_GT(changed, 40);
-    EXPECT_LT(changed, 2 * (27 + 21));
+    // Dotted: every other one of the 92 border pixels, none inside or outside.
+    EXPECT_EQ(changed, 46);
     EXPECT_EQ(cv.At(10, 10), before.At(10, 10));
     EXPECT_EQ(cv.At(3, 4), RGB(255 - 12, 255 - 34, 255 - 56));
+    EXPECT_EQ(cv.At(4, 4), before.At(4, 4));
+    EXPECT_EQ(cv.At(5, 4), RGB(255 - 12, 255 - 34, 255 - 56));
     cv.dc.DrawFocusRect(&focus);
 
     RECT inv{5, 5, 15, 25};

@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <climits>
 #include <cstdio>
 #include <vector>
 
@@ -282,6 +283,51 @@ TEST(Objects, HandlesMapBackToWrappers)
     ASSERT_NE(previous, nullptr);
     EXPECT_EQ(previous->GetSafeHandle(), GetStockObject(WHITE_BRUSH));
     EXPECT_EQ(cv.dc.SelectObject(previous), &own);
+}
+
+} // namespace
+
+namespace {
+
+// Shapes reaching far outside the context are computed only where they can show:
+// these return at once instead of walking billions of pixels.
+TEST(BadArguments, FarAwayCoordinatesCostNothing)
+{
+    Canvas cv(20, 20);
+    constexpr int kFar = 1000000000;
+    cv.dc.MoveTo(-kFar, -kFar);
+    ASSERT_TRUE(cv.dc.LineTo(kFar, kFar));
+    EXPECT_EQ(cv.At(5, 5), kBlack);  // the diagonal still passes through
+    EXPECT_EQ(cv.At(5, 6), kWhite);
+    CBrush red(kRed);
+    cv.dc.SelectObject(&red);
+    EXPECT_TRUE(cv.dc.Ellipse(-kFar, -kFar, kFar, kFar));
+    EXPECT_EQ(cv.At(10, 10), kRed);
+    EXPECT_TRUE(cv.dc.Pie(-kFar, -kFar, kFar, kFar, kFar, 0, 0, -kFar));
+    POINT far[] = {{-kFar, 0}, {kFar, -kFar}, {kFar, kFar}};
+    EXPECT_TRUE(cv.dc.Polygon(far, 3));
+    CPen wide(PS_SOLID, 5, kBlue);
+    cv.dc.SelectObject(&wide);
+    cv.dc.MoveTo(-kFar, 10);
+    EXPECT_TRUE(cv.dc.LineTo(kFar, 10));
+    EXPECT_EQ(cv.At(3, 10), kBlue);
+    RECT huge{-kFar, -kFar, kFar, kFar};
+    cv.dc.DrawFocusRect(&huge);
+    RECT extreme{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+    cv.dc.DrawFocusRect(&extreme);
+    cv.dc.FillRect(&extreme, &red);
+    EXPECT_TRUE(cv.dc.Rectangle(&extreme));
+    EXPECT_TRUE(cv.dc.Arc(INT_MIN, INT_MIN, INT_MAX, INT_MAX, INT_MIN, 0, INT_MAX, 0));
+    cv.dc.MoveTo(INT_MIN, INT_MIN);
+    EXPECT_TRUE(cv.dc.LineTo(INT_MAX, 5));
+    CRgn rgn;
+    ASSERT_TRUE(rgn.CreatePolygonRgn(far, 3, WINDING));
+    EXPECT_TRUE(cv.dc.FillRgn(&rgn, &red));
+    EXPECT_FALSE(cv.dc.BitBlt(0, 0, 30000, 30000, &cv.dc, 0, 0, SRCINVERT));
+    EXPECT_FALSE(cv.dc.StretchBlt(INT_MAX, 0, INT_MIN, 4, &cv.dc, 0, 0, 4, 4, SRCCOPY));
+    EXPECT_TRUE(cv.dc.BitBlt(INT_MAX, INT_MIN, 4, 4, &cv.dc, INT_MIN, 0, SRCCOPY));
+    cv.dc.FillSolidRect(INT_MAX, INT_MAX, INT_MAX, INT_MAX, kRed);
+    EXPECT_EQ(cv.dc.GetPixel(INT_MAX, INT_MIN), CLR_INVALID);
 }
 
 } // namespace

@@ -139,13 +139,16 @@ TEST_F(Text, CalcRectOnOneLineMeasuresTheWholeText)
 
 TEST_F(Text, EndEllipsisFitsTheRectangle)
 {
-    Canvas cv(300, 30);
+    Canvas cv(300, 60);
     cv.dc.SelectObject(&font);
-    RECT r{10, 0, 90, 30};
+    TEXTMETRIC tm;
+    cv.dc.GetTextMetrics(&tm);
+    RECT r{10, 0, 90, 60};
     cv.dc.DrawText(kSentence, -1, &r, DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS | DT_NOCLIP);
     RECT ink = DarkBox(cv);
     EXPECT_LE(ink.right, 90);
-    EXPECT_GT(ink.right, 70);  // the room is used
+    EXPECT_GT(ink.right, 70);            // the room is used
+    EXPECT_LE(ink.bottom, tm.tmHeight);  // on one line, not wrapped
     Canvas plain(300, 30);
     plain.dc.SelectObject(&font);
     plain.dc.DrawText(kSentence, -1, &r, DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
@@ -313,6 +316,18 @@ TEST_F(Text, ExtentsAndBadCounts)
     EXPECT_EQ(cv.dc.DrawText(nullptr, 3, &r, 0), 0);
     EXPECT_EQ(cv.dc.DrawText("ab", 2, nullptr, 0), 0);
     EXPECT_EQ(cv.dc.GetTextExtent("abc").cx, cv.dc.GetTextExtent("abc", 3).cx);
+}
+
+TEST_F(Text, CharacterAdvancesPlaceEachCharacter)
+{
+    Canvas cv(200, 30);
+    cv.dc.SelectObject(&font);
+    cv.dc.SetBkMode(TRANSPARENT);
+    const INT advances[2] = {60, 0};
+    ASSERT_TRUE(cv.dc.ExtTextOut(5, 5, 0, nullptr, "II", 2u, advances));
+    EXPECT_GT(cv.CountNot(RECT{5, 0, 20, 30}, kWhite), 0);
+    EXPECT_EQ(cv.CountNot(RECT{20, 0, 65, 30}, kWhite), 0);  // the gap the advance made
+    EXPECT_GT(cv.CountNot(RECT{65, 0, 80, 30}, kWhite), 0);
 }
 
 TEST_F(Text, BaselineAlignmentAndCurrentPosition)

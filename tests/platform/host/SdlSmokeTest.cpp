@@ -30,6 +30,13 @@
 
 extern char** environ;
 
+// The X, D-Bus and XML libraries SDL brings in keep allocations for the life of the
+// process; they are not leaks of ours.
+extern "C" __attribute__((weak)) const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so\nleak:libxml2.so\nleak:libX11.so\nleak:libSDL2\n";
+}
+
 namespace {
 
 namespace fs = std::filesystem;

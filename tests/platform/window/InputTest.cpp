@@ -125,6 +125,26 @@ public:
     }
 };
 
+TEST_F(InputTest, ADragKeepsComingToTheWindowThatCapturedIt)
+{
+    CWnd* frame = CreateFrame(CRect(0, 0, 300, 300));
+    struct Dragger : LoggingWnd {
+        using LoggingWnd::LoggingWnd;
+        std::vector<CPoint> moves;
+        void OnLButtonDown(UINT, CPoint) override { SetCapture(); }
+        void OnMouseMove(UINT flags, CPoint p) override
+        {
+            if (flags & MK_LBUTTON)
+                moves.push_back(p);
+        }
+        void OnLButtonUp(UINT, CPoint) override { ReleaseCapture(); }
+    } dragger(log, "d");
+    ASSERT_TRUE(dragger.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(10, 10, 60, 60), frame, 1));
+    DragClient(&dragger, CPoint(5, 5), CPoint(105, -15), 2);
+    EXPECT_EQ(dragger.moves, (std::vector<CPoint>{CPoint(55, -5), CPoint(105, -15)}));
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
 TEST_F(InputTest, FocusChangesSendKillThenSetAndTheLastSetFocusWins)
 {
     CWnd* frame = CreateFrame(CRect(0, 0, 300, 300));

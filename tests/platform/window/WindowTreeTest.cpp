@@ -92,6 +92,11 @@ TEST_F(WindowTreeTest, RelationsAndTopLevelParent)
     EXPECT_FALSE(frame->IsChild(&popup));
     EXPECT_EQ(popup.GetTopLevelParent(), &popup);
     EXPECT_EQ(frame->GetParent(), nullptr);
+    // The desktop is visible and has an object of its own.
+    CWnd* desktop = CWnd::GetDesktopWindow();
+    EXPECT_EQ(CWnd::FromHandle(GetDesktopWindow()), desktop);
+    EXPECT_TRUE(desktop->IsWindowVisible());
+    EXPECT_EQ(desktop->GetWindow(GW_CHILD), &popup);
 }
 
 TEST_F(WindowTreeTest, ZOrderWalkAndSetWindowPos)
@@ -107,12 +112,61 @@ TEST_F(WindowTreeTest, ZOrderWalkAndSetWindowPos)
     EXPECT_EQ(third.GetWindow(GW_HWNDPREV), nullptr);
     EXPECT_EQ(third.GetWindow(GW_HWNDNEXT), &second);
 
-    first.SetWindowPos(reinterpret_cast<CWnd*>(HWND_TOP), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    first.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     EXPECT_EQ(frame->GetWindow(GW_CHILD), &first);
     first.SetWindowPos(&third, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     EXPECT_EQ(third.GetWindow(GW_HWNDNEXT), &first);
-    first.SetWindowPos(reinterpret_cast<CWnd*>(HWND_BOTTOM), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    first.SetWindowPos(&CWnd::wndBottom, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     EXPECT_EQ(frame->GetWindow(GW_CHILD)->GetWindow(GW_HWNDLAST), &first);
+}
+
+TEST_F(WindowTreeTest, ResizingSendsPositionMessagesThenSizeAndMove)
+{
+    CWnd* frame = CreateFrame(CRect(0, 0, 300, 300));
+    LoggingWnd child(log, "child");
+    ASSERT_TRUE(child.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), frame, 1));
+    const std::vector<UINT> positions = {WM_WINDOWPOSCHANGING, WM_NCCALCSIZE, WM_WINDOWPOSCHANGED, WM_SIZE, WM_MOVE};
+    log.Clear();
+    child.MoveWindow(10, 10, 80, 40);
+    EXPECT_EQ(log.Names(positions),
+              (std::vector<std::string>{"child:WM_WINDOWPOSCHANGING", "child:WM_NCCALCSIZE", "child:WM_WINDOWPOSCHANGED",
+                                        "child:WM_SIZE", "child:WM_MOVE"}));
+    // Moving only: no size message; the same place again: neither.
+    log.Clear();
+    child.MoveWindow(20, 10, 80, 40);
+    EXPECT_EQ(log.Count("child", WM_SIZE), 0);
+    EXPECT_EQ(log.Count("child", WM_MOVE), 1);
+    log.Clear();
+    child.MoveWindow(20, 10, 80, 40);
+    EXPECT_EQ(log.Count("child", WM_SIZE) + log.Count("child", WM_MOVE), 0);
+    // A handler of the changing message may alter the position.
+    struct Clamped : CWnd {
+        void OnWindowPosChanging(WINDOWPOS* pos) override { pos->cx = std::min(pos->cx, 30); }
+    } clamped;
+    ASSERT_TRUE(clamped.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), frame, 2));
+    clamped.MoveWindow(0, 0, 100, 100);
+    CRect r;
+    clamped.GetClientRect(&r);
+    EXPECT_EQ(r, CRect(0, 0, 30, 100));
+}
+
+TEST_F(WindowTreeTest, AnObjectCanTakeOverAWindowMadeWithoutOne)
+{
+    CWnd* frame = CreateFrame(CRect(0, 0, 300, 300));
+    HWND made = CreateWindowEx(0, nullptr, "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, frame->m_hWnd,
+                               reinterpret_cast<HMENU>(12), nullptr, nullptr);
+    ASSERT_NE(made, nullptr);
+    LoggingWnd taker(log, "taker");
+    ASSERT_TRUE(taker.SubclassDlgItem(12, frame));
+    EXPECT_EQ(CWnd::FromHandle(made), &taker);
+    SendMessage(made, WM_USER + 3, 0, 0);
+    EXPECT_EQ(log.Count("taker", WM_USER + 3), 1);
+    EXPECT_FALSE(taker.Attach(made));
+    EXPECT_EQ(taker.Detach(), made);
+    EXPECT_TRUE(IsWindow(made));
+    EXPECT_NE(CWnd::FromHandle(made), nullptr);
+    SendMessage(made, WM_USER + 3, 0, 0);
+    EXPECT_EQ(log.Count("taker", WM_USER + 3), 1);
 }
 
 TEST_F(WindowTreeTest, TopmostWindowsStayAboveOthers)
@@ -124,7 +178,7 @@ TEST_F(WindowTreeTest, TopmostWindowsStayAboveOthers)
     EXPECT_EQ(top, topmost->m_hWnd);
     EXPECT_EQ(GetWindow(top, GW_HWNDNEXT), later->m_hWnd);
     EXPECT_EQ(GetWindow(later->m_hWnd, GW_HWNDNEXT), normal->m_hWnd);
-    normal->SetWindowPos(reinterpret_cast<CWnd*>(HWND_TOPMOST), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    normal->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     EXPECT_TRUE(normal->GetExStyle() & WS_EX_TOPMOST);
     EXPECT_EQ(GetTopWindow(nullptr), normal->m_hWnd);
 }

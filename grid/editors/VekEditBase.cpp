@@ -1,0 +1,6 @@
+#include "grid/editors/VekEditBase.h"
+
+CVekEditBase::CVekEditBase()
+{
+    m_hollowBrush.CreateStockObject(HOLLOW_BRUSH);
+}
