@@ -71,10 +71,17 @@ TEST_F(NavWindow, ShiftMovesExtendTheSelectionFromTheAnchor)
     ASSERT_EQ(ctrl.m_GI->m_multiSelect->GetCurrentBlock(&left, &top, &right, &bottom), 0);
     EXPECT_EQ(CRect(left, static_cast<int>(top), right, static_cast<int>(bottom)), CRect(1, 2, 2, 3));
 
+    // Clearing the selection brings the drag position back to the current cell.
+    ASSERT_EQ(ctrl.ClearSelections(), 0);
+    EXPECT_EQ(ctrl.m_GI->m_multiSelect->GetNumberBlocks(), 0);
+    EXPECT_EQ(ctrl.m_GI->m_dragCol, 1);
+    EXPECT_EQ(ctrl.m_GI->m_dragRow, 2);
+
     // A plain move starts a new block at the target, which becomes current.
     ASSERT_EQ(ctrl.MoveCurrentRow(1), 0);
-    EXPECT_EQ(ctrl.GetCurrentRow(), 4);
-    EXPECT_EQ(ctrl.GetCurrentCol(), 2);
+    EXPECT_EQ(ctrl.GetCurrentRow(), 3);
+    EXPECT_EQ(ctrl.GetCurrentCol(), 1);
+    EXPECT_EQ(ctrl.m_GI->m_multiSelect->GetNumberBlocks(), 1);
 }
 
 TEST_F(NavWindow, TheTrackingWindowKeepsBesideTheCurrentCell)
