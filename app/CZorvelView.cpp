@@ -11,7 +11,8 @@
 
 namespace {
 
-// The look and style are process-wide, so every open grid changes with them.
+// The look and style are process-wide, so every open grid changes with them. A
+// view clips its children, so the grid and its parts are invalidated with it.
 void InvalidateEveryView()
 {
     CWinApp* app = AfxGetApp();
@@ -20,7 +21,7 @@ void InvalidateEveryView()
     for (const auto& docTemplate : app->Templates()) {
         for (CDocument* doc : docTemplate->Documents()) {
             for (CView* view : doc->Views())
-                view->Invalidate(TRUE);
+                view->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
         }
     }
 }
