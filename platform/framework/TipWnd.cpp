@@ -7,6 +7,7 @@
 #include "platform/controls/UiFont.h"
 #include "platform/host/Host.h"
 #include "platform/window/CPaintDC.h"
+#include "platform/window/WindowApi.h"
 
 void TipWnd::Show(LPCTSTR text, CPoint screen)
 {
@@ -28,7 +29,7 @@ void TipWnd::Show(LPCTSTR text, CPoint screen)
                   size.cy, nullptr, nullptr))
         return;
     SetWindowText(text);
-    SetWindowPos(reinterpret_cast<const CWnd*>(HWND_TOPMOST), x, y, size.cx, size.cy, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    ::SetWindowPos(m_hWnd, HWND_TOPMOST, x, y, size.cx, size.cy, SWP_NOACTIVATE | SWP_SHOWWINDOW);
     Invalidate();
 }
 

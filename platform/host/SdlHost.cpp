@@ -169,7 +169,7 @@ void SdlHost::RaiseWindow(HWND hwnd)
 void SdlHost::Present(HWND hwnd, cairo_surface_t* surface)
 {
     SDL_Window* w = Native(hwnd);
-    if (!w || !surface)
+    if (!w || !surface || cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS)
         return;
     SDL_Surface* target = SDL_GetWindowSurface(w);
     if (!target)

@@ -128,6 +128,20 @@ LRESULT CWnd::Default()
 
 BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
 
+BOOL CWnd::WalkPreTranslateTree(HWND stop, MSG* msg)
+{
+    if (!msg)
+        return FALSE;
+    for (HWND h = msg->hwnd; h && h != stop; h = ::GetAncestor(h, GA_PARENT)) {
+        if (h == ::GetDesktopWindow())
+            break;
+        CWnd* w = Wrap(h);
+        if (w && w->PreTranslateMessage(msg))
+            return TRUE;
+    }
+    return FALSE;
+}
+
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) const
 {
     return ::SendMessage(m_hWnd, message, wParam, lParam);
@@ -163,8 +177,7 @@ int CWnd::RunModalLoop(DWORD)
             m_inModalLoop = false;
             return -1;
         }
-        CWnd* target = Wrap(msg.hwnd);
-        if (!target || !target->PreTranslateMessage(&msg)) {
+        if (!WalkPreTranslateTree(nullptr, &msg)) {
             ::TranslateMessage(&msg);
             ::DispatchMessage(&msg);
         }
@@ -419,3 +432,59 @@ UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse, TIMERPROC proc)
 BOOL CWnd::KillTimer(UINT_PTR id) { return m_hWnd ? ::KillTimer(m_hWnd, id) : FALSE; }
 
 CScrollBar* CWnd::GetScrollBarCtrl(int) const { return nullptr; }
+
+// The control standing for a bar (a CScrollBar derives from CWnd alone, so the
+// object address is the same), or null for the window's own bar.
+HWND CWnd::BarWindow(int bar) const
+{
+    const CWnd* control = reinterpret_cast<const CWnd*>(GetScrollBarCtrl(bar));
+    return control ? control->m_hWnd : nullptr;
+}
+
+BOOL CWnd::SetScrollInfo(int bar, LPSCROLLINFO info, BOOL redraw)
+{
+    if (!info)
+        return FALSE;
+    HWND control = BarWindow(bar);
+    ::SetScrollInfo(control ? control : m_hWnd, control ? SB_CTL : bar, info, redraw);
+    return TRUE;
+}
+
+BOOL CWnd::GetScrollInfo(int bar, LPSCROLLINFO info, UINT mask)
+{
+    if (!info)
+        return FALSE;
+    info->fMask = mask;
+    HWND control = BarWindow(bar);
+    return ::GetScrollInfo(control ? control : m_hWnd, control ? SB_CTL : bar, info);
+}
+
+int CWnd::SetScrollPos(int bar, int pos, BOOL redraw)
+{
+    HWND control = BarWindow(bar);
+    return ::SetScrollPos(control ? control : m_hWnd, control ? SB_CTL : bar, pos, redraw);
+}
+
+int CWnd::GetScrollPos(int bar) const
+{
+    HWND control = BarWindow(bar);
+    return ::GetScrollPos(control ? control : m_hWnd, control ? SB_CTL : bar);
+}
+
+void CWnd::SetScrollRange(int bar, int minPos, int maxPos, BOOL redraw)
+{
+    HWND control = BarWindow(bar);
+    ::SetScrollRange(control ? control : m_hWnd, control ? SB_CTL : bar, minPos, maxPos, redraw);
+}
+
+void CWnd::GetScrollRange(int bar, LPINT minPos, LPINT maxPos) const
+{
+    HWND control = BarWindow(bar);
+    ::GetScrollRange(control ? control : m_hWnd, control ? SB_CTL : bar, minPos, maxPos);
+}
+
+void CWnd::ShowScrollBar(UINT bar, BOOL show)
+{
+    HWND control = BarWindow(static_cast<int>(bar));
+    ::ShowScrollBar(control ? control : m_hWnd, control ? SB_CTL : static_cast<int>(bar), show);
+}

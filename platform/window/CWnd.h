@@ -66,6 +66,9 @@ public:
     // Default processing of the message being handled.
     LRESULT Default();
     virtual BOOL PreTranslateMessage(MSG* msg);
+    // Offers msg to PreTranslateMessage of its window and then of each parent up to
+    // (not including) stop; TRUE as soon as one of them took it.
+    static BOOL WalkPreTranslateTree(HWND stop, MSG* msg);
     // A parent offers a child's notification (WM_COMMAND from a control, the colour
     // requests, WM_NOTIFY) to the child first; TRUE with *result means handled.
     virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
@@ -136,6 +139,8 @@ public:
     BOOL ModifyStyleEx(DWORD remove, DWORD add, UINT flags = 0);
     void SetFont(CFont* font, BOOL redraw = TRUE);
     CFont* GetFont() const;
+    // Turns painting of the window off and on again (WM_SETREDRAW).
+    void SetRedraw(BOOL redraw = TRUE) { SendMessage(WM_SETREDRAW, redraw ? TRUE : FALSE); }
     // Centres the window over its owner (or the given window), else over the work area.
     void CenterWindow(CWnd* alternateOwner = nullptr);
 
@@ -163,6 +168,14 @@ public:
 
     // Scroll bar windows that stand for this window's bars; none by default.
     virtual CScrollBar* GetScrollBarCtrl(int bar) const;
+    // The window's bars (SB_HORZ, SB_VERT), or the control GetScrollBarCtrl names.
+    BOOL SetScrollInfo(int bar, LPSCROLLINFO info, BOOL redraw = TRUE);
+    BOOL GetScrollInfo(int bar, LPSCROLLINFO info, UINT mask = SIF_ALL);
+    int SetScrollPos(int bar, int pos, BOOL redraw = TRUE);
+    int GetScrollPos(int bar) const;
+    void SetScrollRange(int bar, int minPos, int maxPos, BOOL redraw = TRUE);
+    void GetScrollRange(int bar, LPINT minPos, LPINT maxPos) const;
+    void ShowScrollBar(UINT bar, BOOL show = TRUE);
 
     // Tooltips: a window that enables them is asked which tool lies under a point
     // (-1: none) by the tooltip support of the control layer.
@@ -188,6 +201,12 @@ public:
     virtual BOOL OnEraseBkgnd(CDC* dc);
     virtual void OnNcCalcSize(BOOL calcValidRects, NCCALCSIZE_PARAMS* params);
     virtual LRESULT OnNcHitTest(CPoint point);
+    // Presses and moves on the frame; hit is the hit-test code, point on the screen.
+    virtual void OnNcLButtonDown(UINT hit, CPoint point);
+    virtual void OnNcLButtonUp(UINT hit, CPoint point);
+    virtual void OnNcLButtonDblClk(UINT hit, CPoint point);
+    virtual void OnNcRButtonDown(UINT hit, CPoint point);
+    virtual void OnNcMouseMove(UINT hit, CPoint point);
     virtual void OnSetFocus(CWnd* oldWnd);
     virtual void OnKillFocus(CWnd* newWnd);
     virtual void OnActivate(UINT state, CWnd* other, BOOL minimized);
@@ -241,5 +260,6 @@ private:
     BOOL DispatchPaint(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
     BOOL DispatchFocus(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
     BOOL DispatchNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    HWND BarWindow(int bar) const;
     BOOL ReflectToChild(UINT message, WPARAM wParam, LPARAM lParam, HWND child, LRESULT* result);
 };

@@ -64,6 +64,11 @@ BOOL CWnd::DispatchInput(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* re
         break;
     case WM_CONTEXTMENU: OnContextMenu(WndOf(wParam), PointOf(lParam)); break;
     case WM_NCHITTEST: *result = OnNcHitTest(PointOf(lParam)); break;
+    case WM_NCLBUTTONDOWN: OnNcLButtonDown(flags, PointOf(lParam)); break;
+    case WM_NCLBUTTONUP: OnNcLButtonUp(flags, PointOf(lParam)); break;
+    case WM_NCLBUTTONDBLCLK: OnNcLButtonDblClk(flags, PointOf(lParam)); break;
+    case WM_NCRBUTTONDOWN: OnNcRButtonDown(flags, PointOf(lParam)); break;
+    case WM_NCMOUSEMOVE: OnNcMouseMove(flags, PointOf(lParam)); break;
     case WM_GETDLGCODE: *result = OnGetDlgCode(); break;
     default: return FALSE;
     }

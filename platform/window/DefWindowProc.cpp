@@ -4,11 +4,13 @@
 
 #include "platform/base/Messages.h"
 #include "platform/base/SysColors.h"
+#include "platform/base/SysMetrics.h"
 #include "platform/gdi/CDC.h"
 #include "platform/host/Host.h"
 #include "platform/window/Dispatch.h"
 #include "platform/window/MessageApi.h"
 #include "platform/window/Painting.h"
+#include "platform/window/StandardScrollBars.h"
 #include "platform/window/WindowApi.h"
 #include "platform/window/WindowDC.h"
 #include "platform/window/WindowLifecycle.h"
@@ -25,6 +27,8 @@ LRESULT TextMessage(Window* w, UINT message, WPARAM wParam, LPARAM lParam)
         w->text = reinterpret_cast<LPCTSTR>(lParam);
         if (w->IsTopLevel())
             platform::GetHost().WindowTitleChanged(w->hwnd, w->text);
+        else if ((w->style & WS_CAPTION) == WS_CAPTION)
+            w->ncPaint = true;   // the caption shows the text
         return TRUE;
     }
     if (message == WM_GETTEXTLENGTH)
@@ -60,11 +64,56 @@ LRESULT NcHitTest(Window* w, LPARAM lParam)
         return HTNOWHERE;
     CRect client = w->client;
     client.OffsetRect(o);
-    return client.PtInRect(p) ? HTCLIENT : HTBORDER;
+    if (client.PtInRect(p))
+        return HTCLIENT;
+    const int bar = platform::win::HitTestBars(w, POINT{p.x - o.x, p.y - o.y});
+    return bar ? bar : HTBORDER;
 }
 
-// The frame: a line for a border, a raised face for dialog frames, a sunken edge
-// for a client edge.
+// The outer frame: a raised face for sizing and dialog frames, a line for a border.
+// Returns the rectangle inside it.
+CRect PaintOuterFrame(const Window* w, CDC& dc)
+{
+    CRect r(0, 0, w->rect.Width(), w->rect.Height());
+    if (w->IsTopLevel() && ((w->style & WS_CAPTION) == WS_CAPTION || (w->style & WS_THICKFRAME)))
+        return r;   // the host draws it
+    if ((w->style & WS_THICKFRAME) || (w->style & WS_DLGFRAME) || (w->exStyle & WS_EX_DLGMODALFRAME)) {
+        const int width = GetSystemMetrics((w->style & WS_THICKFRAME) ? SM_CXFRAME : SM_CXDLGFRAME);
+        CRect outer = r;
+        dc.Draw3dRect(outer, GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_BTNFACE));
+        for (int i = 1; i < width; ++i) {
+            outer.DeflateRect(1, 1);
+            dc.Draw3dRect(outer, GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_BTNFACE));
+        }
+        CRect edge = r;
+        dc.DrawEdge(edge, EDGE_RAISED, BF_RECT);
+        r.DeflateRect(width, width);
+    } else if (w->style & WS_BORDER) {
+        dc.Draw3dRect(r, GetSysColor(COLOR_WINDOWFRAME), GetSysColor(COLOR_WINDOWFRAME));
+        r.DeflateRect(1, 1);
+    }
+    return r;
+}
+
+// A child window's caption: its text on the caption colour, active while the
+// focus is inside it.
+void PaintChildCaption(const Window* w, CDC& dc, CRect& inside)
+{
+    if (w->IsTopLevel() || (w->style & WS_CAPTION) != WS_CAPTION)
+        return;
+    CRect caption(inside.left, inside.top, inside.right, inside.top + GetSystemMetrics(SM_CYCAPTION));
+    HWND focus = GetFocus();
+    const bool active = focus && (focus == w->hwnd || IsChild(w->hwnd, focus));
+    dc.FillSolidRect(caption, GetSysColor(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
+    CRect text = caption;
+    text.DeflateRect(4, 0);
+    dc.DrawText(w->text, text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+    inside.top = caption.bottom;
+}
+
+// The frame, a sunken edge for a client edge, and the window's own scroll bars.
 void NcPaint(Window* w)
 {
     CRect insets = platform::win::DefaultClientInsets(w->style, w->exStyle, w->IsTopLevel());
@@ -74,18 +123,11 @@ void NcPaint(Window* w)
     CDC* dc = CDC::FromHandle(scoped.Handle());
     if (!dc)
         return;
-    CRect r(0, 0, w->rect.Width(), w->rect.Height());
-    if (w->exStyle & WS_EX_CLIENTEDGE) {
-        CRect inner = w->client;
-        inner.InflateRect(2, 2);
-        dc->DrawEdge(inner, EDGE_SUNKEN, BF_RECT);
-    }
-    if ((w->style & WS_THICKFRAME) || (w->style & WS_DLGFRAME) || (w->exStyle & WS_EX_DLGMODALFRAME)) {
-        CRect outer = r;
-        dc->DrawEdge(outer, EDGE_RAISED, BF_RECT);
-    } else if (w->style & WS_BORDER) {
-        dc->Draw3dRect(r, GetSysColor(COLOR_WINDOWFRAME), GetSysColor(COLOR_WINDOWFRAME));
-    }
+    CRect inside = PaintOuterFrame(w, *dc);
+    PaintChildCaption(w, *dc, inside);
+    if (w->exStyle & WS_EX_CLIENTEDGE)
+        dc->DrawEdge(inside, EDGE_SUNKEN, BF_RECT);
+    platform::win::PaintBars(w, *dc);
 }
 
 LRESULT EraseBackground(Window* w, WPARAM wParam)
@@ -187,6 +229,11 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_NCHITTEST: return NcHitTest(w, lParam);
     case WM_NCPAINT: NcPaint(w); return 0;
     case WM_NCACTIVATE: return TRUE;
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
+        if (wParam == HTVSCROLL || wParam == HTHSCROLL)
+            platform::win::TrackBarPress(hwnd, static_cast<int>(wParam), POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        return 0;
     case WM_PAINT: {
         PAINTSTRUCT ps;
         if (BeginPaint(hwnd, &ps))
@@ -194,6 +241,14 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_ERASEBKGND: return EraseBackground(w, wParam);
+    case WM_SETREDRAW:
+        // Off: the window stops painting and taking invalidations; on: it resumes
+        // (the caller repaints it).
+        if (wParam)
+            w->style |= WS_VISIBLE;
+        else
+            w->style &= ~WS_VISIBLE;
+        return 0;
     case WM_SETTEXT:
     case WM_GETTEXT:
     case WM_GETTEXTLENGTH: return TextMessage(w, message, wParam, lParam);

@@ -1,5 +1,7 @@
 #include "platform/window/Painting.h"
 
+#include <algorithm>
+
 #include <cairo.h>
 
 #include "platform/base/Messages.h"
@@ -52,8 +54,11 @@ Region VisibleRegion(const Window* w, bool clientOnly)
 
 void EnsureSurface(Window* top)
 {
-    const int width = std::max(1, top->rect.Width());
-    const int height = std::max(1, top->rect.Height());
+    // Backing stores are bounded: a window larger than any screen keeps the
+    // pixels of its first 16384 x 16384 only.
+    constexpr int kLargest = 16384;
+    const int width = std::clamp(top->rect.Width(), 1, kLargest);
+    const int height = std::clamp(top->rect.Height(), 1, kLargest);
     cairo_surface_t* old = top->surface.get();
     if (old && cairo_image_surface_get_width(old) == width && cairo_image_surface_get_height(old) == height)
         return;

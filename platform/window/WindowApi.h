@@ -90,6 +90,17 @@ int ReleaseDC(HWND hwnd, HDC hdc);
 // child windows move along.
 BOOL ScrollWindow(HWND hwnd, int dx, int dy, LPCRECT rect, LPCRECT clip);
 
+// Scroll bars: SB_HORZ and SB_VERT are the window's own bars (its WS_HSCROLL /
+// WS_VSCROLL styles); SB_CTL is a scroll bar control, asked through its messages.
+// Positions are kept within min .. max - (page - 1).
+int SetScrollInfo(HWND hwnd, int bar, LPCSCROLLINFO info, BOOL redraw);
+BOOL GetScrollInfo(HWND hwnd, int bar, LPSCROLLINFO info);
+int SetScrollPos(HWND hwnd, int bar, int pos, BOOL redraw);
+int GetScrollPos(HWND hwnd, int bar);
+BOOL SetScrollRange(HWND hwnd, int bar, int minPos, int maxPos, BOOL redraw);
+BOOL GetScrollRange(HWND hwnd, int bar, LPINT minPos, LPINT maxPos);
+BOOL ShowScrollBar(HWND hwnd, int bar, BOOL show);
+
 // Cursors.
 HCURSOR LoadCursor(HINSTANCE instance, LPCTSTR name);
 HCURSOR SetCursor(HCURSOR cursor);

@@ -117,6 +117,24 @@ void DestroyOwned(const Window* owner)
         DestroyWindowTree(o);
 }
 
+// WM_NCCREATE, the client area, WM_CREATE, then the first size and position;
+// false when the window refused to be created or went away.
+bool SendCreation(HWND h, CREATESTRUCT& cs)
+{
+    Window* w = Find(h);
+    if (!w || !Deliver(w, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs)) || !(w = Find(h)))
+        return false;
+    RecalcClient(w);
+    if (!(w = Find(h)) || Deliver(w, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1 || !(w = Find(h)))
+        return false;
+    Deliver(w, WM_SIZE, SIZE_RESTORED,
+            MAKELPARAM(static_cast<WORD>(w->client.Width()), static_cast<WORD>(w->client.Height())));
+    if ((w = Find(h)))
+        Deliver(w, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(w->rect.left + w->client.left),
+                                          static_cast<WORD>(w->rect.top + w->client.top)));
+    return true;
+}
+
 } // namespace
 
 void RecalcClient(Window* w)
@@ -164,19 +182,10 @@ HWND CreateWindowFor(CWnd* object, CREATESTRUCT cs)
     cs.y = w->rect.top;
     cs.cx = w->rect.Width();
     cs.cy = w->rect.Height();
-    if (!Deliver(w, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs)) || !Find(h)) {
+    if (!SendCreation(h, cs)) {
         DestroyWindowTree(h);
         return nullptr;
     }
-    RecalcClient(w);
-    if (!Find(h) || Deliver(w, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1 || !Find(h)) {
-        DestroyWindowTree(h);
-        return nullptr;
-    }
-    Deliver(w, WM_SIZE, SIZE_RESTORED, MAKELPARAM(static_cast<WORD>(w->client.Width()), static_cast<WORD>(w->client.Height())));
-    if ((w = Find(h)))
-        Deliver(w, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(w->rect.left + w->client.left),
-                                          static_cast<WORD>(w->rect.top + w->client.top)));
     if (Find(h) && (cs.style & WS_VISIBLE))
         ShowWindowAs(h, (cs.style & WS_MAXIMIZE) ? SW_SHOWMAXIMIZED : SW_SHOW);
     return Find(h) ? h : nullptr;

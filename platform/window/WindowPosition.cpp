@@ -60,12 +60,12 @@ void TellHost(Window* w, bool movedOrSized, bool showing, bool hiding)
 
 } // namespace
 
-BOOL SetWindowPosition(HWND h, HWND insertAfter, int x, int y, int cx, int cy, UINT flags)
+namespace {
+
+// The request with the current values filled in for what the flags keep.
+WINDOWPOS Requested(const Window* w, HWND insertAfter, int x, int y, int cx, int cy, UINT flags)
 {
-    Window* w = Find(h);
-    if (!w || w->isDesktop)
-        return FALSE;
-    WINDOWPOS pos{h, insertAfter, x, y, cx, cy, flags};
+    WINDOWPOS pos{w->hwnd, insertAfter, x, y, cx, cy, flags};
     if (flags & SWP_NOMOVE) {
         pos.x = w->rect.left;
         pos.y = w->rect.top;
@@ -74,6 +74,41 @@ BOOL SetWindowPosition(HWND h, HWND insertAfter, int x, int y, int cx, int cy, U
         pos.cx = w->rect.Width();
         pos.cy = w->rect.Height();
     }
+    return pos;
+}
+
+// Flags for what does not change, as the changed message reports them.
+void SettleFlags(WINDOWPOS& pos, const CRect& oldRect, const CRect& newRect, bool wasShown)
+{
+    if (newRect.TopLeft() == oldRect.TopLeft())
+        pos.flags |= SWP_NOMOVE;
+    if (newRect.Size() == oldRect.Size())
+        pos.flags |= SWP_NOSIZE;
+    if (wasShown)
+        pos.flags &= ~SWP_SHOWWINDOW;
+    else
+        pos.flags &= ~SWP_HIDEWINDOW;
+}
+
+// Activation of a top-level window that was moved or shown, then the changed message.
+void Conclude(HWND h, WINDOWPOS& pos)
+{
+    Window* w = Find(h);
+    if (w && w->IsTopLevel() && !(pos.flags & SWP_NOACTIVATE) && IsVisibleChain(w) &&
+        !(w->exStyle & WS_EX_NOACTIVATE))
+        FocusState::Get().Activate(h, WA_ACTIVE);
+    if ((w = Find(h)))
+        Deliver(w, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
+}
+
+} // namespace
+
+BOOL SetWindowPosition(HWND h, HWND insertAfter, int x, int y, int cx, int cy, UINT flags)
+{
+    Window* w = Find(h);
+    if (!w || w->isDesktop)
+        return FALSE;
+    WINDOWPOS pos = Requested(w, insertAfter, x, y, cx, cy, flags);
     if (!(flags & SWP_NOSENDCHANGING)) {
         Deliver(w, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
         if (!(w = Find(h)))
@@ -81,19 +116,10 @@ BOOL SetWindowPosition(HWND h, HWND insertAfter, int x, int y, int cx, int cy, U
     }
     const CRect oldRect = w->rect;
     const bool wasVisible = IsVisibleChain(w);
-    const bool wasShown = (w->style & WS_VISIBLE) != 0;
     const CRect newRect(pos.x, pos.y, pos.x + std::max(0, pos.cx), pos.y + std::max(0, pos.cy));
-    if (newRect.TopLeft() == oldRect.TopLeft())
-        pos.flags |= SWP_NOMOVE;
-    if (newRect.Size() == oldRect.Size())
-        pos.flags |= SWP_NOSIZE;
-    const bool showing = (pos.flags & SWP_SHOWWINDOW) && !wasShown;
-    const bool hiding = (pos.flags & SWP_HIDEWINDOW) && wasShown;
-    if (!showing)
-        pos.flags &= ~SWP_SHOWWINDOW;
-    if (!hiding)
-        pos.flags &= ~SWP_HIDEWINDOW;
-
+    SettleFlags(pos, oldRect, newRect, (w->style & WS_VISIBLE) != 0);
+    const bool showing = (pos.flags & SWP_SHOWWINDOW) != 0;
+    const bool hiding = (pos.flags & SWP_HIDEWINDOW) != 0;
     const bool zChanged = !(pos.flags & SWP_NOZORDER);
     if (zChanged)
         ApplyZOrder(w, pos.hwndInsertAfter);
@@ -112,11 +138,7 @@ BOOL SetWindowPosition(HWND h, HWND insertAfter, int x, int y, int cx, int cy, U
         Repaint(w, oldRect, wasVisible, pos.flags, zChanged);
     if (hiding)
         FocusState::Get().WindowLeaving(w);
-    if ((w = Find(h)) && w->IsTopLevel() && !(pos.flags & SWP_NOACTIVATE) && IsVisibleChain(w) &&
-        !(w->exStyle & WS_EX_NOACTIVATE))
-        FocusState::Get().Activate(h, WA_ACTIVE);
-    if ((w = Find(h)))
-        Deliver(w, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
+    Conclude(h, pos);
     return TRUE;
 }
 

@@ -60,6 +60,9 @@ struct Window {
     CRect restoreRect;
     bool isDesktop = false;
 
+    // The window's own scroll bars (WS_HSCROLL / WS_VSCROLL), indexed by SB_HORZ/SB_VERT.
+    SCROLLINFO scroll[2] = {{sizeof(SCROLLINFO), 0, 0, 100, 0, 0, 0}, {sizeof(SCROLLINFO), 0, 0, 100, 0, 0, 0}};
+
     SurfacePtr surface;                 // backing store of a top-level window
     bool dirty = false;
 

@@ -236,7 +236,9 @@ CRect DefaultClientInsets(DWORD style, DWORD exStyle, bool topLevel)
         edge += GetSystemMetrics(SM_CXEDGE);
     if (exStyle & WS_EX_STATICEDGE)
         edge += 1;
-    return CRect(edge, edge + caption, edge, edge);
+    const int vbar = (style & WS_VSCROLL) ? GetSystemMetrics(SM_CXVSCROLL) : 0;
+    const int hbar = (style & WS_HSCROLL) ? GetSystemMetrics(SM_CYHSCROLL) : 0;
+    return CRect(edge, edge + caption, edge + vbar, edge + hbar);
 }
 
 } // namespace platform::win

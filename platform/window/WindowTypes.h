@@ -24,6 +24,7 @@ typedef HBRUSH__* HBRUSH;
 struct HRGN__;
 typedef HRGN__* HRGN;
 typedef WORD ATOM;
+typedef int* LPINT;
 
 typedef LRESULT (*WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 typedef void (*TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);

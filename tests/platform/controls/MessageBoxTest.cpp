@@ -92,8 +92,11 @@ TEST_F(MessageBoxTest, BoxShowsTextAndFitsOnScreen)
     std::string longText(600, 'w');
     for (size_t i = 10; i < longText.size(); i += 11)
         longText[i] = ' ';
+    CWnd* owner = CreateFrame(CRect(0, 0, 300, 200));
+    owner->SetCapture();
     Script([&] {
         box = ::GetActiveWindow();
+        EXPECT_EQ(::GetCapture(), nullptr) << "a modal box cancels the capture";
         CRect r;
         Box()->GetWindowRect(&r);
         CRect screen = Host().ScreenRect();
@@ -103,7 +106,7 @@ TEST_F(MessageBoxTest, BoxShowsTextAndFitsOnScreen)
         EXPECT_STREQ(caption, "Caption");
         PressKey(VK_RETURN);
     });
-    EXPECT_EQ(MessageBox(nullptr, longText.c_str(), "Caption", MB_OK | MB_ICONWARNING), IDOK);
+    EXPECT_EQ(MessageBox(owner->GetSafeHwnd(), longText.c_str(), "Caption", MB_OK | MB_ICONWARNING), IDOK);
 }
 
 // A dialog from a template in code: items exist with their text, OK ends it.

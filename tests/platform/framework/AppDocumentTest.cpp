@@ -245,4 +245,43 @@ TEST_F(AppDocumentTest, PreviewShowsThePageAndCloses)
     EXPECT_NEAR(static_cast<double>(page.Width()) / page.Height(), 595.0 / 842.0, 0.02);
 }
 
+TEST_F(AppDocumentTest, ClosingAModifiedDocumentAsksFirst)
+{
+    StartApp();
+    std::string path = dir.File("kept.zrv");
+    ASSERT_TRUE(ActiveDocument()->OnSaveDocument(path.c_str()));
+    ActiveDocument()->SetPathName(path.c_str());
+    struct Case {
+        int answer;
+        bool closed;
+    };
+    // Cancel keeps the window, No closes without saving, Yes saves and closes.
+    const Case cases[] = {{IDCANCEL, false}, {IDNO, true}, {IDYES, true}};
+    for (const Case& c : cases) {
+        if (Children().empty()) {
+            ASSERT_NE(app->OpenDocumentFile(path.c_str()), nullptr);
+        }
+        ActiveDocument()->SetModifiedFlag(TRUE);
+        // Bytes that only a save (which writes the empty archive) removes.
+        ScratchDir::WriteFile(path, c.answer == IDYES ? "x" : "");
+        std::string texts;
+        Script([&texts, answer = c.answer] {
+            texts = DialogTexts(ActiveWindow());
+            ::PostMessage(::GetActiveWindow(), WM_COMMAND, MAKEWPARAM(static_cast<WORD>(answer), BN_CLICKED), 0);
+        });
+        Command(ID_FILE_CLOSE);
+        EXPECT_NE(texts.find("Save changes to " + path + "?"), std::string::npos) << texts;
+        EXPECT_EQ(Children().empty(), c.closed) << c.answer;
+        EXPECT_EQ(ScratchDir::ReadFile(path), "") << c.answer;
+    }
+    // With no document, Ctrl+S is disabled and does nothing (no dialog opens).
+    ASSERT_TRUE(Children().empty());
+    KeyDown(VK_CONTROL);
+    PressKey('S');
+    KeyUp(VK_CONTROL);
+    Pump();
+    EXPECT_EQ(Host().PendingSteps(), 0u);
+    EXPECT_EQ(ActiveWindow(), Main());
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "AppFixture.h"
+#include "platform/framework/AppGlobals.h"
 #include "platform/base/VirtualKeys.h"
 #include "platform/controls/CMenu.h"
 #include "platform/controls/CMenuBarCtrl.h"
@@ -255,6 +256,44 @@ TEST_F(AppTest, AltMnemonicAndExitCloseTheApplication)
     MSG msg;
     ASSERT_TRUE(::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE));
     EXPECT_EQ(msg.message, WM_QUIT);
+}
+
+} // namespace
+
+namespace {
+
+// The program's entry: start-up, the message loop until the quit, and the
+// shell command from the command line.
+TEST_F(AppTest, EntryRunsTheLoopAndOpensTheFileOnTheCommandLine)
+{
+    std::string path = dir.File("given.zrv");
+    ScratchDir::WriteFile(path, "");
+    app = std::make_unique<TestApp>();
+    std::string program = "zorvel";
+    char* argv[] = {program.data(), path.data(), nullptr};
+    std::string title;
+    // Once the loop waits, look at the window and close it: the loop ends.
+    Script([&] {
+        title = WindowText(AfxGetMainWnd());
+        AfxGetMainWnd()->PostMessage(WM_CLOSE);
+    });
+    EXPECT_EQ(AfxWinMain(2, argv), 0);
+    EXPECT_EQ(title, "Zorvel - given.zrv");
+    EXPECT_EQ(app->m_pMainWnd, nullptr);
+    app.reset();
+
+    // A file that cannot be opened makes start-up fail after the error box.
+    app = std::make_unique<TestApp>();
+    std::string missing = dir.File("missing.zrv");
+    char* badArgv[] = {program.data(), missing.data(), nullptr};
+    std::string texts;
+    Script([&] {
+        texts = DialogTexts(ActiveWindow());
+        ::PostMessage(::GetActiveWindow(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+    EXPECT_EQ(AfxWinMain(2, badArgv), -1);
+    EXPECT_NE(texts.find("not found"), std::string::npos) << texts;
+    EXPECT_EQ(app->m_pMainWnd, nullptr) << "the main window is gone";
 }
 
 } // namespace

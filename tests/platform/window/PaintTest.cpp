@@ -3,6 +3,7 @@
 // pixels and immediate updates.
 #include <gtest/gtest.h>
 
+#include "platform/base/SysMetrics.h"
 #include "platform/gdi/CBrush.h"
 #include "platform/window/CClientDC.h"
 #include "platform/window/CPaintDC.h"
@@ -263,6 +264,38 @@ TEST_F(PaintTest, HidingAChildRepaintsWhatItUncovered)
     RunUntilIdle();
     EXPECT_EQ(PixelIn(&parent, 60, 60), kRed);
     EXPECT_EQ(PixelIn(&parent, 125, 125), kGreen);
+}
+
+TEST_F(PaintTest, RedrawOffStopsPaintingUntilTurnedOn)
+{
+    SolidWnd w(log, "w", kRed);
+    ASSERT_TRUE(w.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), frame, 1));
+    RunUntilIdle();
+    log.Clear();
+    w.SetRedraw(FALSE);
+    w.Invalidate();
+    RunUntilIdle();
+    EXPECT_EQ(log.Count("w", WM_PAINT), 0);
+    w.SetRedraw(TRUE);
+    w.Invalidate();
+    RunUntilIdle();
+    EXPECT_EQ(log.Count("w", WM_PAINT), 1);
+}
+
+TEST_F(PaintTest, ChildCaptionsShowTheirText)
+{
+    SolidWnd w(log, "w", kRed);
+    ASSERT_TRUE(w.Create(nullptr, "Sheet", WS_CHILD | WS_VISIBLE | WS_CAPTION, CRect(10, 10, 210, 110), frame, 1));
+    RunUntilIdle();
+    CRect client;
+    w.GetClientRect(&client);
+    EXPECT_EQ(client.Height(), 100 - 2 * GetSystemMetrics(SM_CXDLGFRAME) - GetSystemMetrics(SM_CYCAPTION));
+    const int y = 10 + GetSystemMetrics(SM_CXDLGFRAME) + 2;
+    EXPECT_EQ(PixelIn(frame, 150, y), GetSysColor(COLOR_INACTIVECAPTION));
+    w.SetFocus();
+    w.SetWindowText("Other");
+    RunUntilIdle();
+    EXPECT_EQ(PixelIn(frame, 150, y), GetSysColor(COLOR_ACTIVECAPTION));
 }
 
 TEST_F(PaintTest, BorderedWindowsDrawTheirFrame)

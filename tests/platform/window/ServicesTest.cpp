@@ -102,6 +102,32 @@ TEST_F(ServicesTest, ChildNotificationsAreOfferedToTheChildFirst)
     EXPECT_EQ(parent.SendMessage(WM_USER + 100, 40, 2), 42);
 }
 
+TEST_F(ServicesTest, PreTranslationWalksFromTheWindowUpToItsParents)
+{
+    struct Filter : CWnd {
+        std::vector<UINT> seen;
+        bool take = false;
+        BOOL PreTranslateMessage(MSG* msg) override
+        {
+            seen.push_back(msg->message);
+            return take;
+        }
+    };
+    Filter top, middle, leaf;
+    ASSERT_TRUE(top.CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 100, 100), nullptr, 0));
+    ASSERT_TRUE(middle.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), &top, 1));
+    ASSERT_TRUE(leaf.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), &middle, 2));
+    MSG msg{leaf.m_hWnd, WM_KEYDOWN, 'A', 0, 0, {0, 0}};
+    EXPECT_FALSE(CWnd::WalkPreTranslateTree(nullptr, &msg));
+    EXPECT_EQ(top.seen.size(), 1u);
+    middle.take = true;
+    top.seen.clear();
+    EXPECT_TRUE(CWnd::WalkPreTranslateTree(nullptr, &msg));
+    EXPECT_TRUE(top.seen.empty());
+    EXPECT_FALSE(CWnd::WalkPreTranslateTree(middle.m_hWnd, &msg));
+    EXPECT_EQ(leaf.seen.size(), 3u);
+}
+
 TEST_F(ServicesTest, ActivationMessagesAndFocusOnShow)
 {
     LoggingWnd first(log, "first"), second(log, "second");

@@ -269,6 +269,16 @@ TEST_F(WindowTreeTest, CallsOnDeadOrNullHandlesFail)
     EXPECT_EQ(GetParent(nullptr), nullptr);
     EXPECT_FALSE(GetWindowRect(nullptr, &r));
     EXPECT_EQ(CWnd::FromHandle(dead), nullptr);
+    // Absurd sizes are refused or clamped, never a crash.
+    CWnd* huge = CreateFrame(CRect(0, 0, 100, 100));
+    huge->MoveWindow(0, 0, 1 << 30, -5);
+    huge->GetWindowRect(&r);
+    EXPECT_EQ(CRect(r).Height(), 0);
+    huge->Invalidate();
+    RunUntilIdle();
+    CWnd child;
+    EXPECT_TRUE(child.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, -10, -10), huge, 1));
+    EXPECT_EQ(SetParent(huge->m_hWnd, child.m_hWnd), nullptr);   // a window cannot go under its own child
 }
 
 } // namespace
