@@ -1,5 +1,7 @@
 #include "grid/celltype/VekCellType.h"
 
+#include "grid/celltype/VekSelectedObject.h"
+
 #include "grid/control/VekCtrl.h"
 #include "grid/model/VekCell.h"
 #include "platform/gdi/CBitmap.h"
@@ -59,30 +61,6 @@ int CVekCellType::SetCanTextEdit(BOOL allow)
     return 0;
 }
 
-namespace {
-// Selects a font into a device context for one measurement and reselects the
-// previous one on the way out.
-class FontSelection {
-public:
-    FontSelection(CDC* dc, CFont* font) : m_dc(font ? dc : nullptr)
-    {
-        if (m_dc)
-            m_old = m_dc->SelectObject(font);
-    }
-    ~FontSelection()
-    {
-        if (m_dc && m_old)
-            m_dc->SelectObject(m_old);
-    }
-    FontSelection(const FontSelection&) = delete;
-    FontSelection& operator=(const FontSelection&) = delete;
-
-private:
-    CDC* m_dc;
-    CFont* m_old = nullptr;
-};
-}  // namespace
-
 void CVekCellType::GetBestSize(CDC* dc, SIZE* size, CVekCell* cell)
 {
     if (!size || !cell)
@@ -90,7 +68,7 @@ void CVekCellType::GetBestSize(CDC* dc, SIZE* size, CVekCell* cell)
     CFont* font = cell->IsPropertySet(CELLPROP_FONT) ? cell->GetFont() : nullptr;
     if (!font && m_ctrl && m_ctrl->m_GI)
         font = m_ctrl->m_GI->m_defFont;
-    const FontSelection selection(dc, font);
+    const CVekSelectedObject<CFont> selection(dc, font);
     int bitmapWidth = 0;
     BITMAP info{};
     CBitmap* bitmap = cell->IsPropertySet(CELLPROP_BITMAP) ? cell->GetBitmap() : nullptr;

@@ -40,6 +40,16 @@ void SpreadOverPage(CVekCtrl* ctrl, RECT& r, int col, long row, int width)
     }
 }
 
+// base with its height multiplied by factor; false when there is no font to scale.
+bool MakeScaledFont(const CFont* base, double factor, CFont& scaled)
+{
+    LOGFONT logFont{};
+    if (!base || !base->GetLogFont(&logFont))
+        return false;
+    logFont.lfHeight = static_cast<LONG>(logFont.lfHeight * factor);
+    return scaled.CreateFontIndirect(&logFont) != FALSE;
+}
+
 // The height a cell of row normally has: heading rows count from -1 upwards.
 int NormalRowHeight(CVekCtrl* ctrl, long row)
 {
@@ -100,11 +110,8 @@ void CVekCellType::DrawScaled(CDC* dc, RECT* rect, int col, long row, CVekCell* 
     // its font back before the scaled one goes away.
     const bool hadFont = cell->IsPropertySet(CELLPROP_FONT);
     CFont* base = hadFont ? cell->GetFont() : m_ctrl->m_GI->m_defFont;
-    LOGFONT logFont{};
     CFont scaled;
-    const bool scaledOk = base && base->GetLogFont(&logFont) &&
-                          (logFont.lfHeight = static_cast<LONG>(logFont.lfHeight * factor), true) &&
-                          scaled.CreateFontIndirect(&logFont);
+    const bool scaledOk = MakeScaledFont(base, factor, scaled);
     {
         const CVekSelectedObject<CFont> selected(dc, scaledOk ? &scaled : nullptr);
         if (scaledOk)

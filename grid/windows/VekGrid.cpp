@@ -42,5 +42,8 @@ int CVekGrid::SetDoubleBufferMode(int mode)
         return 1;
     }
     m_bitmap = bitmap;
+    // A new buffer holds no cells yet: the next pass paints everything into it.
+    m_shownLeftCol = -1;
+    m_shownTopRow = -1;
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "grid/control/VekCtrl.h"
 #include "grid/themes/VekThemes.h"
 #include "grid/windows/VekGrid.h"
+#include "grid/windows/VekSheetSizes.h"
 #include "platform/gdi/CDC.h"
 #include "platform/window/CClientDC.h"
 #include "platform/window/CPaintDC.h"
@@ -25,16 +26,12 @@ struct CVekGrid::PaintPass {
 };
 
 namespace {
-int RowHeightIn(const CVekGridInfo* gi, long row)
+// Locked rows (columns) first, then the scrolled ones: the index after the last
+// locked one is the first scrolled one.
+template <class Index>
+Index InLayoutOrder(Index i, Index locked, Index first)
 {
-    if (gi->m_uniformRowHeight || row >= static_cast<long>(gi->m_rowHeights.size()))
-        return gi->m_defRowHeight;
-    return gi->m_rowHeights[static_cast<size_t>(row)];
-}
-
-int ColWidthIn(const CVekGridInfo* gi, int col)
-{
-    return col < static_cast<int>(gi->m_colInfo.size()) ? gi->m_colInfo[static_cast<size_t>(col)].width : 0;
+    return i == locked && first > i ? first : i;
 }
 
 bool IsCurrentOf(const CVekGridInfo* gi, int col, long row)
@@ -194,12 +191,8 @@ void CVekGrid::PaintCells(CDC* dc, CDC* bufferDC)
     gi->m_bottomRow = gi->m_numberRows;
     PaintPass pass;
     int top = 0;
-    for (long r = 0; r < gi->m_numberRows; ++r) {
-        if (r == gi->m_numLockRows && gi->m_topRow > r)
-            r = gi->m_topRow;
-        if (r >= gi->m_numberRows)
-            break;
-        const int height = RowHeightIn(gi, r);
+    for (long r = 0; (r = InLayoutOrder(r, gi->m_numLockRows, gi->m_topRow)) < gi->m_numberRows; ++r) {
+        const int height = VekRowHeightIn(gi, r);
         if (height <= 0)
             continue;  // hidden row
         const int bottom = top + height;
@@ -236,12 +229,8 @@ void CVekGrid::PaintRow(CDC* draw, long row, int top, int bottom, PaintPass& pas
 {
     const CVekGridInfo* gi = m_GI;
     int left = 0;
-    for (int c = 0; c < gi->m_numberCols; ++c) {
-        if (c == gi->m_numLockCols && gi->m_leftCol > c)
-            c = gi->m_leftCol;
-        if (c >= gi->m_numberCols)
-            break;
-        const int width = ColWidthIn(gi, c);
+    for (int c = 0; (c = InLayoutOrder(c, gi->m_numLockCols, gi->m_leftCol)) < gi->m_numberCols; ++c) {
+        const int width = VekColWidthIn(gi, c);
         if (width <= 0)
             continue;  // hidden column
         CRect cellRect(left, top, left + width, bottom);
@@ -355,7 +344,7 @@ void CVekGrid::DrawFocus(CDC* dc, const PaintPass& pass)
         } else {
             int sum = 0;
             for (int c = gi->m_leftCol; c < gi->m_numberCols; ++c)
-                sum += ColWidthIn(gi, c);
+                sum += VekColWidthIn(gi, c);
             rect.right = sum;
         }
     }

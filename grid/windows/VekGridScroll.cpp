@@ -7,22 +7,11 @@
 
 #include "grid/control/VekCtrl.h"
 #include "grid/windows/VekGrid.h"
+#include "grid/windows/VekSheetSizes.h"
 #include "platform/gdi/CDC.h"
 #include "platform/window/CClientDC.h"
 
 namespace {
-int RowHeightIn(const CVekGridInfo* gi, long row)
-{
-    if (gi->m_uniformRowHeight || row >= static_cast<long>(gi->m_rowHeights.size()))
-        return gi->m_defRowHeight;
-    return gi->m_rowHeights[static_cast<size_t>(row)];
-}
-
-int ColWidthIn(const CVekGridInfo* gi, int col)
-{
-    return col < static_cast<int>(gi->m_colInfo.size()) ? gi->m_colInfo[static_cast<size_t>(col)].width : 0;
-}
-
 // Sum of sizes from `from` up to (not including) `to`, negative when to < from.
 template <class Index, class SizeOf>
 long Distance(Index from, Index to, SizeOf sizeOf)
@@ -85,14 +74,14 @@ bool CVekGrid::IsCovered()
 int CVekGrid::ScrollDeltaX()
 {
     const CVekGridInfo* gi = m_GI;
-    return static_cast<int>(Distance<int>(m_shownLeftCol, gi->m_leftCol, [gi](int c) { return ColWidthIn(gi, c); }));
+    return static_cast<int>(Distance<int>(m_shownLeftCol, gi->m_leftCol, [gi](int c) { return VekColWidthIn(gi, c); }));
 }
 
 int CVekGrid::ScrollDeltaY()
 {
     const CVekGridInfo* gi = m_GI;
     return static_cast<int>(
-        Distance<long>(m_shownTopRow, gi->m_topRow, [gi](long r) { return RowHeightIn(gi, r); }));
+        Distance<long>(m_shownTopRow, gi->m_topRow, [gi](long r) { return VekRowHeightIn(gi, r); }));
 }
 
 void CVekGrid::Moved()

@@ -182,6 +182,8 @@ public:
     BOOL EnableToolTips(BOOL enable = TRUE);
     BOOL ToolTipsEnabled() const { return m_toolTips; }
     virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFO* info) const;
+    // Hides the tip that is showing; the control layer implements it.
+    static void CancelToolTips(BOOL keys = FALSE);
 
     // Handlers. Each base implementation calls Default().
     virtual BOOL OnNcCreate(LPCREATESTRUCT cs);

@@ -46,6 +46,13 @@ void PaintCtrl::OnTopRowChange(long oldRow, long newRow)
         onTopRowChange();
 }
 
+void PaintCtrl::OnHitBottom(long numRows, long rowsPast, long rowsFound)
+{
+    CVekCtrl::OnHitBottom(numRows, rowsPast, rowsFound);
+    if (onHitBottom)
+        onHitBottom(numRows);
+}
+
 void PaintTest::Create(int width, int height, int cols, long rows)
 {
     frame = CreateFrame(CRect(0, 0, width + 20, height + 20));

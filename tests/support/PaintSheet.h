@@ -44,9 +44,12 @@ public:
     COLORREF OnGetDefBackColor(int section) override;
     int OnDrawFocusRect(CDC* dc, RECT* rect) override;
     void OnTopRowChange(long oldRow, long newRow) override;
+    void OnHitBottom(long numRows, long rowsPast, long rowsFound) override;
 
     // Run from OnTopRowChange, while the control's move is under way.
     std::function<void()> onTopRowChange;
+    // Run from OnHitBottom with the row count.
+    std::function<void(long)> onHitBottom;
 
     RecordingType recorder;
     int recorderIndex = -1;

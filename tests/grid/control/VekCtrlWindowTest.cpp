@@ -66,7 +66,13 @@ TEST_F(VekCtrlWindow, CreateGridMakesTheChildWindowsAndRunsTheSetUp)
 {
     ctrl.calls.clear();
     Create(300, 200);
-    EXPECT_EQ(ctrl.calls, (std::vector<std::string>{"setup", "setup done", "sheet 0"}));
+    // The first paint reads cells ("get …"); only the set-up notifications count here.
+    std::vector<std::string> setup;
+    for (const std::string& call : ctrl.calls) {
+        if (call.rfind("get ", 0) != 0)
+            setup.push_back(call);
+    }
+    EXPECT_EQ(setup, (std::vector<std::string>{"setup", "setup done", "sheet 0"}));
     EXPECT_TRUE(ctrl.GetStyle() & WS_CLIPCHILDREN);
     EXPECT_EQ(ctrl.GetDlgCtrlID(), 77);
     EXPECT_TRUE(ctrl.m_GI->m_paintEnabled);

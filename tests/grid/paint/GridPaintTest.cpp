@@ -43,6 +43,30 @@ TEST_F(GridPaint, FullPaintDrawsEveryVisibleCellOnceAndFillsTheEmptyArea)
 }
 
 
+TEST_F(GridPaint, PaintMessageWithoutUpdateAreaPaintsEveryVisibleCell)
+{
+    Create(300, 200, 3, 4);
+    ctrl.m_grid->SendMessage(WM_PAINT);
+    EXPECT_EQ(ctrl.recorder.draws.size(), 12u);
+}
+
+TEST_F(GridPaint, RowsAppendedWhenThePaintReachesTheLastRowArePaintedInTheSamePass)
+{
+    Create(300, 200, 3, 3);
+    ctrl.onHitBottom = [this](long rows) {
+        if (rows < 5)
+            ctrl.SetNumberRows(rows + 1, FALSE);
+    };
+    ctrl.m_grid->Update();
+    RunUntilIdle();
+    ctrl.onHitBottom = nullptr;
+    EXPECT_EQ(ctrl.GetNumberRows(), 5);
+    EXPECT_EQ(DrawsOf(0, 3), 1);
+    EXPECT_EQ(DrawsOf(2, 4), 1);
+    EXPECT_EQ(Pixel(10, 90), RGB(255, 255, 255)) << "row 4 is a cell, not empty area";
+    EXPECT_EQ(Pixel(10, 110), ctrl.emptyColor);
+}
+
 TEST_F(GridPaint, JoinedRangeIsDrawnOnceThroughItsOriginWithTheJoinedRectangle)
 {
     Create(300, 200, 4, 4);

@@ -75,6 +75,10 @@ TEST_F(GridScroll, DoubleBufferedAndDirectPaintingGiveTheSamePixels)
     const std::vector<COLORREF> direct = FullRepaintPixels();
     ASSERT_EQ(ctrl.SetDoubleBufferMode(1), 0);
     ASSERT_NE(ctrl.m_grid->m_bitmap, nullptr);
+    // The first pass through a fresh buffer, even for one cell, fills all of it.
+    ctrl.RedrawCell(0, 0);
+    RunUntilIdle();
+    EXPECT_EQ(Pixels(), direct);
     EXPECT_EQ(FullRepaintPixels(), direct);
     Settle();
     ScrollOneRow();
