@@ -391,6 +391,10 @@ TEST(RealWindow, TheProgramShowsItsGridAndCtrlNOpensASecondDocument)
     ASSERT_TRUE(painted) << "the Standard section's cells were not found on the screen";
     EXPECT_EQ(blueLeft - main.x, expectLeft);
     EXPECT_EQ(blueBottom - main.y, expectBottom);
+    // Maximised, only the client edges (at most 3 pixels) stand between the frame's
+    // left side and the grid, whose cell starts after the side heading (105) and
+    // columns 0 and 1 (30 + 75); a document window's own frame would add its border.
+    EXPECT_LE(blueLeft - main.x - (105 + 30 + 75), 3) << "the document window is not maximised";
     EXPECT_LT(greyTop, blueBottom) << "the heading row stands above the cells";
 
     x.MovePointer(blueLeft + 10, blueBottom - 5);
