@@ -129,13 +129,17 @@ TEST_F(ZorvelShell, ThemeCommandsRedrawEveryOpenGridAndMoveTheCheckMark)
     struct Step {
         UINT command;
         const char* checked;
-    } steps[] = {{ID_VIEW_STYLE2, "-x-"}, {ID_VIEW_NOTHEMES, "--x"}, {ID_VIEW_STYLE1, "x--"}};
+        const char* picture;  // kept in the test output for people to look at
+    } steps[] = {{ID_VIEW_STYLE2, "-x-", "zorvel_style2"},
+                 {ID_VIEW_NOTHEMES, "--x", "zorvel_classic"},
+                 {ID_VIEW_STYLE1, "x--", "zorvel_style1"}};
     std::vector<COLORREF> previous[] = {styleOne[0], styleOne[1]};
     for (const Step& step : steps) {
         SCOPED_TRACE(step.command);
         Command(step.command);
         RunUntilIdle();
         EXPECT_EQ(Checked(), step.checked);
+        SaveScreenshot(step.picture);
         for (size_t i = 0; i < 2; ++i) {
             std::vector<COLORREF> now = Render(Children()[i]);
             EXPECT_NE(now, previous[i]) << "grid " << i << " did not change its drawing";
