@@ -5,6 +5,7 @@
 
 #include "app/AppIds.h"
 #include "app/DemoBitmaps.h"
+#include "app/ToolbarArt.h"
 #include "platform/base/VirtualKeys.h"
 #include "platform/controls/DialogTemplate.h"
 #include "platform/controls/Resources.h"
@@ -87,6 +88,7 @@ void RegisterToolBar()
     toolbar.height = 15;
     toolbar.ids = {ID_FILE_NEW,   ID_FILE_OPEN, ID_FILE_SAVE,  ID_SEPARATOR, ID_EDIT_CUT, ID_EDIT_COPY,
                    ID_EDIT_PASTE, ID_SEPARATOR, ID_FILE_PRINT, ID_SEPARATOR, ID_APP_ABOUT};
+    toolbar.paint = zorvel::DrawToolbarButton;
     res::RegisterToolBar(IDR_MAINFRAME, toolbar);
 }
 

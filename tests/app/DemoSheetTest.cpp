@@ -9,6 +9,9 @@
 #include "app/AppResources.h"
 #include "app/CCellTypeDemoGrid.h"
 #include "app/DemoBitmaps.h"
+#include "app/ToolbarArt.h"
+#include "platform/framework/FrameworkIds.h"
+#include "platform/gdi/CDC.h"
 #include "grid/themes/VekThemes.h"
 #include "support/HeadlessFixture.h"
 
@@ -137,6 +140,31 @@ TEST_F(DemoSheet, PixelArtOutsideThePaletteOrRaggedIsRefused)
     EXPECT_TRUE(zorvel::EncodeBmp(zorvel::PixelArt{{"kk", "kx"}}).empty()) << "x is no palette letter";
     EXPECT_TRUE(zorvel::EncodeBmp(zorvel::PixelArt{{"kkk", "kk"}}).empty()) << "ragged rows";
     EXPECT_TRUE(zorvel::EncodeBmp(zorvel::PixelArt{}).empty());
+}
+
+TEST_F(DemoSheet, EveryToolbarCommandHasItsOwnPicture)
+{
+    CDC memory;
+    CBitmap canvas;
+    ASSERT_TRUE(memory.CreateCompatibleDC(nullptr));
+    ASSERT_TRUE(canvas.CreateBitmap(16, 15, 1, 32, nullptr));
+    CBitmap* old = memory.SelectObject(&canvas);
+    const COLORREF back = RGB(255, 0, 255);
+    auto drawn = [&](UINT id) {
+        memory.FillSolidRect(CRect(0, 0, 16, 15), back);
+        zorvel::DrawToolbarButton(memory, id, CRect(0, 0, 16, 15));
+        int count = 0;
+        for (int y = 0; y < 15; ++y) {
+            for (int x = 0; x < 16; ++x)
+                count += memory.GetPixel(x, y) != back;
+        }
+        return count;
+    };
+    for (UINT id : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_FILE_PRINT,
+                    ID_APP_ABOUT})
+        EXPECT_GT(drawn(id), 20) << id;
+    EXPECT_EQ(drawn(ID_WINDOW_NEW), 0) << "no picture, nothing drawn";
+    memory.SelectObject(old);
 }
 
 TEST_F(DemoSheet, StandardSectionHeadingRowAndTitles)
