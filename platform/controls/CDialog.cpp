@@ -6,6 +6,7 @@
 #include "platform/base/VirtualKeys.h"
 #include "platform/controls/CButton.h"
 #include "platform/controls/CStatic.h"
+#include "platform/controls/ControlClasses.h"
 #include "platform/controls/DialogUnits.h"
 #include "platform/controls/PreTranslate.h"
 #include "platform/controls/Resources.h"
@@ -109,6 +110,8 @@ CWnd* CDialog::MakeItem(const DialogItem& item)
 
 bool CDialog::CreateItems()
 {
+    // Items may name the platform's control classes (edit fields, lists).
+    platform::RegisterControlClasses();
     for (const DialogItem& item : m_template.items)
         if (!MakeItem(item))
             return false;

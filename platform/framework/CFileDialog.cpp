@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/controls/EditStyles.h"
 #include "platform/controls/MessageBox.h"
 #include "platform/framework/AppGlobals.h"
 #include "platform/framework/FileListWnd.h"
@@ -48,18 +49,13 @@ CFileDialog::~CFileDialog() = default;
 
 DialogTemplate CFileDialog::Layout() const
 {
-    WNDCLASS info{};
-    bool haveEdit = ::GetClassInfo(nullptr, "EDIT", &info) != FALSE;
     DialogTemplate t;
     t.caption = m_open ? "Open" : "Save As";
     t.rect = CRect(0, 0, 280, 200);
     t.Static(-1, "Look in:", CRect(7, 7, 50, 17));
     t.Static(kFolderId, "", CRect(52, 7, 273, 17), SS_LEFT | SS_NOPREFIX);
     t.Static(-1, "File &name:", CRect(7, 163, 60, 173));
-    if (haveEdit)
-        t.Edit(kNameId, "", CRect(62, 161, 200, 174));
-    else
-        t.Static(kNameId, "", CRect(62, 163, 200, 173), SS_LEFT | SS_NOPREFIX);
+    t.Edit(kNameId, "", CRect(62, 161, 200, 174), ES_AUTOHSCROLL);
     t.Static(-1, ("Files of type: " + m_pattern).c_str(), CRect(7, 180, 200, 190), SS_LEFT | SS_NOPREFIX);
     t.Button(IDOK, m_open ? "&Open" : "&Save", CRect(213, 160, 273, 174), true);
     t.Button(IDCANCEL, "Cancel", CRect(213, 178, 273, 192));
@@ -69,8 +65,6 @@ DialogTemplate CFileDialog::Layout() const
 BOOL CFileDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    WNDCLASS info{};
-    m_nameEditable = ::GetClassInfo(nullptr, "EDIT", &info) != FALSE;
     CRect r(7, 22, 273, 155);
     MapDialogRect(&r);
     m_list = std::make_unique<FileListWnd>();
@@ -81,10 +75,8 @@ BOOL CFileDialog::OnInitDialog()
     }
     ShowFolder(m_dir);
     SetNameText(m_initialName);
-    if (CWnd* name = GetDlgItem(kNameId); name && m_nameEditable)
+    if (CWnd* name = GetDlgItem(kNameId))
         name->SetFocus();
-    else
-        m_list->SetFocus();
     return FALSE;
 }
 

@@ -54,6 +54,5 @@ private:
     std::string m_pattern;
     std::string m_dir;
     CString m_path;
-    bool m_nameEditable = true;
     std::unique_ptr<FileListWnd> m_list;
 };

@@ -11,7 +11,16 @@
 #include "platform/framework/CRuntimeClass.h"
 #include "platform/framework/CView.h"
 #include "platform/window/CWindowDC.h"
+#include "platform/window/MessageApi.h"
 #include "platform/window/WindowApi.h"
+
+namespace {
+
+// Hit-test codes of the caption buttons, as the platform numbers them.
+constexpr UINT kHitMaximize = 9;
+constexpr UINT kHitClose = 20;
+
+} // namespace
 
 BOOL CMDIChildWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, CCreateContext* context)
 {
@@ -165,6 +174,120 @@ void CMDIChildWnd::OnDestroy()
     CFrameWnd::OnDestroy();
 }
 
+CRect CMDIChildWnd::CaptionRect() const
+{
+    if (m_zoomed)
+        return CRect();
+    CRect window;
+    GetWindowRect(&window);
+    int frame = GetSystemMetrics(SM_CXFRAME);
+    return CRect(frame, frame, window.Width() - frame, frame + GetSystemMetrics(SM_CYCAPTION));
+}
+
+CRect CMDIChildWnd::CloseButtonRect() const
+{
+    CRect caption = CaptionRect();
+    if (caption.IsRectEmpty())
+        return CRect();
+    int side = caption.Height() - 4;
+    return CRect(caption.right - 2 - side, caption.top + 2, caption.right - 2, caption.top + 2 + side);
+}
+
+CRect CMDIChildWnd::MaximizeButtonRect() const
+{
+    CRect close = CloseButtonRect();
+    if (close.IsRectEmpty())
+        return CRect();
+    close.OffsetRect(-close.Width() - 2, 0);
+    return close;
+}
+
+LRESULT CMDIChildWnd::OnNcHitTest(CPoint point)
+{
+    CRect window;
+    GetWindowRect(&window);
+    CPoint local(point.x - window.left, point.y - window.top);
+    if (CloseButtonRect().PtInRect(local))
+        return kHitClose;
+    if (MaximizeButtonRect().PtInRect(local))
+        return kHitMaximize;
+    if (CaptionRect().PtInRect(local))
+        return HTCAPTION;
+    return CFrameWnd::OnNcHitTest(point);
+}
+
+void CMDIChildWnd::OnNcLButtonDown(UINT hit, CPoint point)
+{
+    ActivateFrameFromChild();
+    switch (hit) {
+    case kHitClose: PostMessage(WM_CLOSE); return;
+    case kHitMaximize: MDIMaximize(); return;
+    case HTCAPTION: DragCaption(point); return;
+    default: CFrameWnd::OnNcLButtonDown(hit, point);
+    }
+}
+
+void CMDIChildWnd::OnNcLButtonDblClk(UINT hit, CPoint point)
+{
+    if (hit == HTCAPTION) {
+        MDIMaximize();
+        return;
+    }
+    CFrameWnd::OnNcLButtonDblClk(hit, point);
+}
+
+void CMDIChildWnd::DragCaption(CPoint start)
+{
+    CWnd* parent = GetParent();
+    if (!parent)
+        return;
+    CRect origin;
+    GetWindowRect(&origin);
+    parent->ScreenToClient(&origin);
+    HWND self = m_hWnd;
+    SetCapture();
+    MSG msg;
+    while (::IsWindow(self) && ::GetCapture() == self) {
+        if (!::GetMessage(&msg, nullptr, 0, 0)) {
+            ::PostQuitMessage(static_cast<int>(msg.wParam));
+            break;
+        }
+        if (msg.message == WM_MOUSEMOVE) {
+            MoveWindow(origin.left + msg.pt.x - start.x, origin.top + msg.pt.y - start.y, origin.Width(),
+                       origin.Height());
+        } else if (msg.message == WM_LBUTTONUP || msg.message == WM_KEYDOWN) {
+            break;
+        } else {
+            ::DispatchMessage(&msg);
+        }
+    }
+    if (::IsWindow(self) && ::GetCapture() == self)
+        ::ReleaseCapture();
+}
+
+namespace {
+
+void DrawCaptionButtons(CDC& dc, CRect close, CRect maximize)
+{
+    COLORREF ink = GetSysColor(COLOR_BTNTEXT);
+    for (CRect r : {close, maximize}) {
+        dc.FillSolidRect(r, GetSysColor(COLOR_BTNFACE));
+        CRect edge = r;
+        dc.DrawEdge(edge, EDGE_RAISED, BF_RECT);
+    }
+    // A cross and a window outline.
+    close.DeflateRect(4, 4);
+    for (int k = 0; k < close.Width(); ++k) {
+        dc.FillSolidRect(close.left + k, close.top + k * close.Height() / close.Width(), 2, 1, ink);
+        dc.FillSolidRect(close.right - 1 - k, close.top + k * close.Height() / close.Width(), 2, 1, ink);
+    }
+    maximize.DeflateRect(4, 4);
+    dc.FillSolidRect(maximize.left, maximize.top, maximize.Width(), 2, ink);
+    dc.Draw3dRect(maximize, ink, ink);
+}
+
+} // namespace
+
 void CMDIChildWnd::OnNcPaint()
 {
     CFrameWnd::OnNcPaint();
@@ -184,5 +307,7 @@ void CMDIChildWnd::OnNcPaint()
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(GetSysColor(m_active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
     bar.left += 4;
+    bar.right = MaximizeButtonRect().left - 2;
     dc.DrawText(title, bar, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+    DrawCaptionButtons(dc, CloseButtonRect(), MaximizeButtonRect());
 }

@@ -39,11 +39,22 @@ public:
     void OnDestroy() override;
     void OnNcPaint() override;
     int OnMouseActivate(CWnd* topLevel, UINT hitTest, UINT message) override;
+    LRESULT OnNcHitTest(CPoint point) override;
+    void OnNcLButtonDown(UINT hit, CPoint point) override;
+    void OnNcLButtonDblClk(UINT hit, CPoint point) override;
+
+    // The caption and its buttons in window coordinates (empty while maximised).
+    CRect CaptionRect() const;
+    CRect CloseButtonRect() const;
+    CRect MaximizeButtonRect() const;
 
 protected:
     bool IsTopLevelFrame() const override { return false; }
 
 private:
+    // Moves the window with the pointer until the button is released.
+    void DragCaption(CPoint start);
+
     CMDIFrameWnd* m_mdiFrame = nullptr;
     bool m_zoomed = false;
     bool m_active = false;

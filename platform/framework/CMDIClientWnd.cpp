@@ -25,8 +25,10 @@ BOOL CMDIClientWnd::Create(CMDIFrameWnd* frame, UINT id)
 
 void CMDIClientWnd::AddChild(CMDIChildWnd* child)
 {
-    if (child && std::find(m_children.begin(), m_children.end(), child) == m_children.end())
+    if (child && std::find(m_children.begin(), m_children.end(), child) == m_children.end()) {
         m_children.push_back(child);
+        m_opened.push_back(child);
+    }
     ++m_created;
 }
 
@@ -34,6 +36,7 @@ void CMDIClientWnd::RemoveChild(CMDIChildWnd* child)
 {
     bool wasActive = Active() == child;
     std::erase(m_children, child);
+    std::erase(m_opened, child);
     if (m_children.empty())
         m_maximized = false;
     if (!wasActive)
@@ -70,7 +73,15 @@ void CMDIClientWnd::ActivateNext(bool previous)
 {
     if (m_children.size() < 2)
         return;
-    Activate(previous ? m_children.back() : m_children[1]);
+    if (previous) {
+        Activate(m_children.back());
+        return;
+    }
+    // The window left goes to the end of the order, so Previous comes back to it.
+    CMDIChildWnd* current = m_children.front();
+    Activate(m_children[1]);
+    std::erase(m_children, current);
+    m_children.push_back(current);
 }
 
 void CMDIClientWnd::FitMaximized(CMDIChildWnd* child)

@@ -17,7 +17,10 @@ public:
 
     void AddChild(CMDIChildWnd* child);
     void RemoveChild(CMDIChildWnd* child);
+    // In activation order, the active one first.
     const std::vector<CMDIChildWnd*>& Children() const { return m_children; }
+    // In the order they were opened (the Window menu's list).
+    const std::vector<CMDIChildWnd*>& Opened() const { return m_opened; }
     CMDIChildWnd* Active() const { return m_children.empty() ? nullptr : m_children.front(); }
     void Activate(CMDIChildWnd* child);
     void ActivateNext(bool previous);
@@ -39,6 +42,7 @@ private:
 
     CMDIFrameWnd* m_frame = nullptr;
     std::vector<CMDIChildWnd*> m_children;
+    std::vector<CMDIChildWnd*> m_opened;
     bool m_maximized = false;
     int m_created = 0;
 };

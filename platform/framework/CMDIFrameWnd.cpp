@@ -1,5 +1,6 @@
 #include "platform/framework/CMDIFrameWnd.h"
 
+#include "platform/base/VirtualKeys.h"
 #include "platform/controls/CMenu.h"
 #include "platform/controls/CMenuBarCtrl.h"
 #include "platform/framework/CCmdUI.h"
@@ -8,6 +9,7 @@
 #include "platform/framework/CMDIChildWnd.h"
 #include "platform/framework/CMDIClientWnd.h"
 #include "platform/framework/CView.h"
+#include "platform/window/MessageApi.h"
 #include "platform/window/WindowApi.h"
 
 namespace {
@@ -157,7 +159,7 @@ void CMDIFrameWnd::FillWindowList(HMENU windowMenu)
         return;
     ::AppendMenu(windowMenu, MF_SEPARATOR, 0, nullptr);
     // Windows in the order they were opened, numbered.
-    std::vector<CMDIChildWnd*> children(m_client->Children().rbegin(), m_client->Children().rend());
+    const std::vector<CMDIChildWnd*>& children = m_client->Opened();
     for (size_t i = 0; i < children.size() && i < kListedWindows; ++i) {
         CString title;
         children[i]->GetWindowText(title);
@@ -205,7 +207,7 @@ bool CMDIFrameWnd::HandleWindowCommand(UINT id, int code, void* extra, AFX_CMDHA
         return false;
     if (IsWindowListId(id)) {
         size_t index = id - AFX_IDM_FIRST_MDICHILD;
-        std::vector<CMDIChildWnd*> children(m_client->Children().rbegin(), m_client->Children().rend());
+        const std::vector<CMDIChildWnd*>& children = m_client->Opened();
         if (index >= children.size())
             return false;
         return RunCommand(info, [this, child = children[index]] { MDIActivate(child); }) != FALSE;
@@ -234,4 +236,26 @@ BOOL CMDIFrameWnd::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* 
 void CMDIFrameWnd::OnDestroy()
 {
     CFrameWnd::OnDestroy();
+}
+
+BOOL CMDIFrameWnd::PreTranslateMessage(MSG* msg)
+{
+    if (CFrameWnd::PreTranslateMessage(msg))
+        return TRUE;
+    bool control = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
+    CMDIChildWnd* active = MDIGetActive();
+    if (!msg || msg->message != WM_KEYDOWN || !control || !active)
+        return FALSE;
+    if (msg->wParam == VK_F6) {
+        if ((GetKeyState(VK_SHIFT) & 0x8000) != 0)
+            MDIPrev();
+        else
+            MDINext();
+        return TRUE;
+    }
+    if (msg->wParam == VK_F4) {
+        active->PostMessage(WM_CLOSE);
+        return TRUE;
+    }
+    return FALSE;
 }

@@ -41,6 +41,9 @@ public:
     void OnInitMenuPopup(CMenu* popup, UINT index, BOOL sysMenu) override;
     BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* info) override;
     void OnDestroy() override;
+    // Ctrl+F6 / Ctrl+Shift+F6 move between the document windows, Ctrl+F4 closes
+    // the active one.
+    BOOL PreTranslateMessage(MSG* msg) override;
 
 private:
     bool HandleWindowCommand(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* info);

@@ -1,17 +1,10 @@
 #include "platform/framework/PageSetupDialog.h"
 
-#include "platform/window/WindowApi.h"
+#include "platform/controls/EditStyles.h"
 
 namespace platform {
 
-void AddFileField(DialogTemplate& t, int id, CRect r)
-{
-    WNDCLASS info{};
-    if (::GetClassInfo(nullptr, "EDIT", &info))
-        t.Edit(id, "", r, 0x0080);  // ES_AUTOHSCROLL
-    else
-        t.Static(id, "", r, SS_LEFT | SS_NOPREFIX);
-}
+void AddFileField(DialogTemplate& t, int id, CRect r) { t.Edit(id, "", r, ES_AUTOHSCROLL); }
 
 BOOL RunPrintDialog(CString* outputPath, CWnd* parent)
 {

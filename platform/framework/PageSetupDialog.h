@@ -31,7 +31,7 @@ namespace platform {
 
 // The print dialog: the PDF file to print to. FALSE when cancelled.
 BOOL RunPrintDialog(CString* outputPath, CWnd* parent);
-// A file name field: an edit control when the platform has one, else a static line.
+// A single-line field for a file name.
 void AddFileField(DialogTemplate& t, int id, CRect r);
 
 } // namespace platform

@@ -181,6 +181,16 @@ TEST_F(AppDocumentTest, FileDialogListsFoldersAndMatchingFiles)
     Script([&] { PressKey(VK_ESCAPE); });
     EXPECT_EQ(again.DoModal(), IDCANCEL);
     EXPECT_NE(texts.find("File not found"), std::string::npos) << texts;
+
+    // The name can be typed: the field has the focus when the dialog opens.
+    CFileDialog typed(TRUE, ".zrv", nullptr, 0, "*.zrv", Main());
+    typed.SetInitialFolder(dir.Path().c_str());
+    Script([&] {
+        Type("two.ZRV");
+        PressKey(VK_RETURN);
+    });
+    ASSERT_EQ(typed.DoModal(), IDOK);
+    EXPECT_STREQ(typed.GetPathName(), dir.File("two.ZRV").c_str());
 }
 
 TEST_F(AppDocumentTest, PrintWritesPdfPagesWithThePageSetUp)

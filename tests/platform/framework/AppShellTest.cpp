@@ -118,6 +118,9 @@ TEST_F(AppTest, MenuItemsAreUpdatedWhenTheirMenuOpens)
     ::GetMenuString(window, static_cast<UINT>(count - 1), text, sizeof text, MF_BYPOSITION);
     EXPECT_STREQ(text, "&2 Zorvel1:2");
     EXPECT_EQ(::GetMenuState(window, static_cast<UINT>(count - 1), MF_BYPOSITION) & MF_CHECKED, MF_CHECKED);
+    // Choosing the first entry activates the window opened first.
+    Command(AFX_IDM_FIRST_MDICHILD);
+    EXPECT_EQ(WindowText(Main()->MDIGetActive()), "Zorvel1:1");
     TestView::s_style = 0;
 }
 
@@ -151,6 +154,19 @@ TEST_F(AppTest, NewWindowCascadeAndTileArrangeTheChildren)
     EXPECT_EQ(placed(Children()[0]), tiles[0]) << "the active window takes the first cell";
     EXPECT_EQ(placed(Children()[1]), tiles[1]);
     EXPECT_EQ(placed(Children()[2]), tiles[2]);
+
+    // Ctrl+F6 and Ctrl+Shift+F6 step through the windows.
+    CMDIChildWnd* active = Children()[0];
+    KeyDown(VK_CONTROL);
+    PressKey(VK_F6);
+    Pump();
+    EXPECT_NE(Main()->MDIGetActive(), active);
+    KeyDown(VK_SHIFT);
+    PressKey(VK_F6);
+    KeyUp(VK_SHIFT);
+    KeyUp(VK_CONTROL);
+    Pump();
+    EXPECT_EQ(Main()->MDIGetActive(), active);
 
     // Clicking a tiled window's view activates that window and its document.
     CMDIChildWnd* third = Children()[2];
@@ -294,6 +310,60 @@ TEST_F(AppTest, EntryRunsTheLoopAndOpensTheFileOnTheCommandLine)
     EXPECT_EQ(AfxWinMain(2, badArgv), -1);
     EXPECT_NE(texts.find("not found"), std::string::npos) << texts;
     EXPECT_EQ(app->m_pMainWnd, nullptr) << "the main window is gone";
+}
+
+} // namespace
+
+namespace {
+
+// A document window that is not maximised can be moved by its caption, maximised
+// again by its button or a double click, and closed by its close button.
+TEST_F(AppTest, CaptionMovesMaximisesAndClosesTheWindow)
+{
+    StartApp();
+    Command(ID_FILE_NEW);
+    Command(ID_WINDOW_TILE_HORZ);
+    ASSERT_EQ(Children().size(), 2u);
+    CMDIChildWnd* child = Children()[0];
+    ASSERT_FALSE(child->IsZoomedChild());
+    auto screenOf = [&](const CRect& windowLocal) {
+        CRect window;
+        child->GetWindowRect(&window);
+        CRect r = windowLocal;
+        r.OffsetRect(window.TopLeft());
+        return r;
+    };
+    CRect before;
+    child->GetWindowRect(&before);
+    CPoint grab = screenOf(child->CaptionRect()).CenterPoint();
+    Press(grab.x, grab.y);
+    MoveMouse(grab.x + 30, grab.y + 20);
+    Release(grab.x + 30, grab.y + 20);
+    Pump();
+    CRect after;
+    child->GetWindowRect(&after);
+    EXPECT_EQ(after.TopLeft(), before.TopLeft() + CPoint(30, 20));
+    EXPECT_EQ(after.Size(), before.Size());
+
+    CPoint maximize = screenOf(child->MaximizeButtonRect()).CenterPoint();
+    Click(maximize.x, maximize.y);
+    Pump();
+    EXPECT_TRUE(child->IsZoomedChild());
+
+    Command(ID_WINDOW_CASCADE);
+    CMDIChildWnd* front = Main()->MDIGetActive();
+    ASSERT_NE(front, nullptr);
+    child = front;
+    CPoint close = screenOf(front->CloseButtonRect()).CenterPoint();
+    Click(close.x, close.y);
+    Pump();
+    EXPECT_EQ(Children().size(), 1u);
+    // Ctrl+F4 closes the last one.
+    KeyDown(VK_CONTROL);
+    PressKey(VK_F4);
+    KeyUp(VK_CONTROL);
+    Pump();
+    EXPECT_TRUE(Children().empty());
 }
 
 } // namespace
