@@ -420,6 +420,8 @@ protected:
     void OnDestroy() override;
     void OnHScroll(UINT code, UINT pos, CScrollBar* bar) override;
     void OnVScroll(UINT code, UINT pos, CScrollBar* bar) override;
+    // The grid's own scroll bars stand for the control's bars.
+    CScrollBar* GetScrollBarCtrl(int bar) const override;
     UINT OnGetDlgCode() override;
     void OnSysColorChange() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;

@@ -2,8 +2,11 @@
 // the locked ones first and then the scrolled ones from the left column / top row;
 // cells scrolled out of view collapse onto the edge of the locked part.
 #include <algorithm>
+#include <climits>
 
 #include "grid/control/VekCtrl.h"
+#include "grid/windows/VekSideHdg.h"
+#include "grid/windows/VekTopHdg.h"
 
 namespace {
 constexpr int kRangeOverlap = 10;  // a range rectangle reaches this far past the area
@@ -112,9 +115,17 @@ int CVekCtrl::GetCellRect(int* col, long* row, RECT* rect)
     if (!col || !row || !rect)
         return 1;
     *rect = RECT{0, 0, 0, 0};
-    // Heading cells are measured by the heading windows.
-    if (*col < 0 || *row < 0)
-        return 1;
+    // Heading cells are measured by the heading windows, in their own coordinates.
+    if (*col < 0)
+        return m_sideHdg ? m_sideHdg->GetCellRect(col, row, rect) : 1;
+    if (*row < 0) {
+        if (!m_topHdg)
+            return 1;
+        int headingRow = static_cast<int>(std::max<long>(*row, INT_MIN));
+        const int result = m_topHdg->GetCellRect(col, &headingRow, rect);
+        *row = headingRow;
+        return result;
+    }
     int endCol = *col;
     long endRow = *row;
     int originCol = *col;

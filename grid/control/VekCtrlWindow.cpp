@@ -7,11 +7,10 @@
 #include "platform/base/SysColors.h"
 
 namespace {
-// Styles of the platform's edit and scroll-bar controls.
+// Styles of the platform's edit control.
 constexpr DWORD kEditMultiLine = 0x0004;
 constexpr DWORD kEditAutoVScroll = 0x0040;
 constexpr DWORD kEditAutoHScroll = 0x0080;
-constexpr DWORD kScrollBarVert = 0x0001;
 
 constexpr UINT kDlgWantArrowsAndAllKeys = 5;
 constexpr int kFirstMenuCommand = 1000;
@@ -75,8 +74,8 @@ BOOL CVekCtrl::CreateChildWindows()
     ok = ok && m_sideHdg->Create(nullptr, "", child, none, this, VEK_ID_SIDEHDG);
     ok = ok && m_cnrBtn->Create(nullptr, "", child, none, this, VEK_ID_CNRBTN);
     ok = ok && m_tab->Create(nullptr, "", child, none, this, VEK_ID_TAB);
-    ok = ok && m_vScroll->Create(nullptr, "", child | kScrollBarVert, none, this, VEK_ID_VSCROLL);
-    ok = ok && m_hScroll->Create(nullptr, "", child, none, this, VEK_ID_HSCROLL);
+    ok = ok && m_vScroll->Create(child | SBS_VERT, none, this, VEK_ID_VSCROLL);
+    ok = ok && m_hScroll->Create(child | SBS_HORZ, none, this, VEK_ID_HSCROLL);
     ok = ok && m_hint->Create(this, nullptr);
     ok = ok && m_editCtrl.Create(nullptr, "", WS_CHILD | kEditAutoVScroll | kEditMultiLine, none, this, VEK_ID_EDIT);
     ok = ok && m_maskedEditCtrl.Create(nullptr, "", WS_CHILD | kEditAutoHScroll, none, this, VEK_ID_MASKEDIT);
@@ -213,14 +212,21 @@ void CVekCtrl::OnDestroy()
         m_hint->DestroyWindow();
 }
 
-void CVekCtrl::OnHScroll(UINT code, UINT pos, CScrollBar* bar)
+void CVekCtrl::OnHScroll(UINT code, UINT pos, CScrollBar*)
 {
-    m_hScroll->OnHScroll(code, pos, bar);
+    m_hScroll->HScroll(code, pos);
 }
 
-void CVekCtrl::OnVScroll(UINT code, UINT pos, CScrollBar* bar)
+void CVekCtrl::OnVScroll(UINT code, UINT pos, CScrollBar*)
 {
-    m_vScroll->OnVScroll(code, pos, bar);
+    m_vScroll->VScroll(code, pos);
+}
+
+CScrollBar* CVekCtrl::GetScrollBarCtrl(int bar) const
+{
+    if (bar == SB_VERT)
+        return m_vScroll;
+    return bar == SB_HORZ ? m_hScroll : nullptr;
 }
 
 UINT CVekCtrl::OnGetDlgCode()

@@ -3,10 +3,12 @@
 
 #include "grid/windows/VekChildWnd.h"
 #include "grid/windows/VekDrawHint.h"
+#include "platform/base/CString.h"
 #include "platform/base/Geometry.h"
 
 class CBitmap;
 class CDC;
+class CVekCellType;
 
 class CVekGrid : public CVekChildWnd {
 public:
@@ -36,6 +38,40 @@ public:
     // Paints the hinted cells at once through a paint context clipped to clip.
     void PaintHintedNow(RECT* clip);
 
+    // ---- Input (VekGridKeys.cpp, VekGridMouse.cpp, VekGridDrag.cpp, VekGridFocus.cpp) --
+    // Every event goes to the cell type of the cell concerned first, then to the
+    // control's notification with the type's answer, then to the built-in navigation.
+    void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
+    void OnKeyUp(UINT key, UINT repeat, UINT flags) override;
+    void OnChar(UINT ch, UINT repeat, UINT flags) override;
+    void OnLButtonDown(UINT flags, CPoint point) override;
+    void OnLButtonUp(UINT flags, CPoint point) override;
+    void OnLButtonDblClk(UINT flags, CPoint point) override;
+    void OnRButtonDown(UINT flags, CPoint point) override;
+    void OnRButtonUp(UINT flags, CPoint point) override;
+    void OnMouseMove(UINT flags, CPoint point) override;
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
+    void OnSetFocus(CWnd* oldWnd) override;
+    void OnKillFocus(CWnd* newWnd) override;
+    int OnMouseActivate(CWnd* topLevel, UINT hitTest, UINT message) override;
+    UINT OnGetDlgCode() override;
+    BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
+    void OnHScroll(UINT code, UINT pos, CScrollBar* bar) override;
+    void OnVScroll(UINT code, UINT pos, CScrollBar* bar) override;
+    int OnCreate(LPCREATESTRUCT cs) override;
+    INT_PTR OnToolHitTest(CPoint point, TOOLINFO* info) const override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+
+    // The cell under a point of the cell area (joins answer with their origin).
+    struct CellHit {
+        bool hit = false;
+        int col = -1;
+        long row = -1;
+        CRect rect;
+    };
+    CellHit HitCell(CPoint point) const;
+
 protected:
     void OnPaint() override;
     BOOL OnEraseBkgnd(CDC* dc) override;
@@ -43,6 +79,33 @@ protected:
     void OnSize(UINT type, int cx, int cy) override;
 
 private:
+    // ---- Input helpers ------------------------------------------------------------
+    int BallisticStep();
+    int PageLimit(bool rows) const;
+    void NavigateByKey(UINT key, int step);
+    void StepByArrow(int dCol, long dRow);
+    CVekCellType* TypeOfCurrent() const;
+    BOOL OfferClick(bool left, CellHit& hit, int updn, CPoint& point);
+    void EndPress();
+    bool DragPass(CPoint point);
+    void DragTowardCell(const CellHit& hit);
+    void DragScrollCols(CPoint point, bool atRightCol);
+    void DragScrollRows(CPoint point, bool atBottomRow);
+    bool DragPumpMessages();
+    void RunDragLoop(CPoint point);
+    void HintFocusCell();
+    int HelpIdAt(CPoint point);
+    BOOL OnToolTipText(LPARAM lParam);
+    // The cell whose type claimed the left press; it gets the moves and the release.
+    int m_captureCol = -1;
+    long m_captureRow = -1;
+    // Wheel movement below one notch, kept for high-resolution wheels.
+    int m_wheelRemainder = 0;
+    // The cell the tooltip was last shown for (one for all cell areas).
+    static int s_tipCol;
+    static long s_tipRow;
+    CString m_tipText;
+
     struct PaintPass;
     void HintUpdateArea();
     void HintAll();

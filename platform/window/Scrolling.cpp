@@ -3,6 +3,10 @@
 // was covered or clipped away).
 #include <cairo.h>
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 #include "platform/window/Painting.h"
 #include "platform/window/WindowApi.h"
 #include "platform/window/WindowTree.h"
@@ -11,28 +15,34 @@ namespace platform::win {
 
 namespace {
 
-void CopyPixels(cairo_surface_t* surface, const Region& source, const Region& target, int dx, int dy)
+// Moves the pixels of target - (dx, dy) to target in place. Rows are visited against
+// the direction of the move (and spans within a row likewise), so every source pixel
+// is read before anything overwrites it; memmove handles the overlap inside a span.
+void CopyPixels(cairo_surface_t* surface, const Region& target, int dx, int dy)
 {
     if (target.IsEmpty())
         return;
-    CRect box = source.Extents();
     cairo_surface_flush(surface);
-    cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_RGB24, box.Width(), box.Height());
-    cairo_t* cr = cairo_create(copy);
-    cairo_set_source_surface(cr, surface, -box.left, -box.top);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-
-    cr = cairo_create(surface);
-    for (const CRect& r : target.Rects())
-        cairo_rectangle(cr, r.left, r.top, r.Width(), r.Height());
-    cairo_clip(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cr, copy, box.left + dx, box.top + dy);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_destroy(copy);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    if (!data)
+        return;
+    std::vector<CRect> rects = target.Rects();
+    std::sort(rects.begin(), rects.end(),
+              [dx](const CRect& a, const CRect& b) { return dx > 0 ? a.left > b.left : a.left < b.left; });
+    const CRect box = target.Extents();
+    const int firstRow = dy > 0 ? box.bottom - 1 : box.top;
+    const int step = dy > 0 ? -1 : 1;
+    for (int y = firstRow; y >= box.top && y < box.bottom; y += step) {
+        unsigned char* row = data + static_cast<ptrdiff_t>(y) * stride;
+        const unsigned char* sourceRow = data + static_cast<ptrdiff_t>(y - dy) * stride;
+        for (const CRect& r : rects) {
+            if (y < r.top || y >= r.bottom)
+                continue;
+            std::memmove(row + static_cast<ptrdiff_t>(r.left) * 4, sourceRow + static_cast<ptrdiff_t>(r.left - dx) * 4,
+                         static_cast<size_t>(r.Width()) * 4);
+        }
+    }
     cairo_surface_mark_dirty(surface);
 }
 
@@ -80,11 +90,9 @@ BOOL ScrollPixels(Window* w, int dx, int dy, const RECT* rect, const RECT* clip)
         moved.Translate(dx, dy);
         moved.Intersect(dest);
         moved.Intersect(visible);
-        Region sourceSurface = source;
-        sourceSurface.Translate(o.x, o.y);
         Region movedSurface = moved;
         movedSurface.Translate(o.x, o.y);
-        CopyPixels(top->surface.get(), sourceSurface, movedSurface, dx, dy);
+        CopyPixels(top->surface.get(), movedSurface, dx, dy);
         MarkDirty(w);
     } else if (!dx && !dy) {
         moved = dest;

@@ -18,10 +18,15 @@ TEST(VekCtrlConstruction, OneSheetWiredToEveryPart)
     ASSERT_NE(gi, nullptr);
     EXPECT_EQ(gi, ctrl.m_sheets[0]);
     for (CVekChildWnd* child : std::initializer_list<CVekChildWnd*>{
-             ctrl.m_grid, ctrl.m_topHdg, ctrl.m_sideHdg, ctrl.m_cnrBtn, ctrl.m_vScroll, ctrl.m_hScroll, ctrl.m_tab}) {
+             ctrl.m_grid, ctrl.m_topHdg, ctrl.m_sideHdg, ctrl.m_cnrBtn, ctrl.m_tab}) {
         EXPECT_EQ(child->m_ctrl, &ctrl);
         EXPECT_EQ(child->m_GI, gi);
     }
+    // The scroll bars are scroll-bar controls with the same two links.
+    EXPECT_EQ(ctrl.m_vScroll->m_ctrl, &ctrl);
+    EXPECT_EQ(ctrl.m_vScroll->m_GI, gi);
+    EXPECT_EQ(ctrl.m_hScroll->m_ctrl, &ctrl);
+    EXPECT_EQ(ctrl.m_hScroll->m_GI, gi);
     EXPECT_EQ(ctrl.m_print->m_GI, gi);
     EXPECT_EQ(ctrl.m_hint->m_ctrl, &ctrl);
     EXPECT_EQ(ctrl.m_editCtrl.m_ctrl, &ctrl);

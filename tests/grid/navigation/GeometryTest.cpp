@@ -105,8 +105,14 @@ TEST_F(Geometry, CellRectangles)
         ctrl.GetCellRect(c.col, c.row, &byValue);
         EXPECT_EQ(byValue, c.rect);
     }
-    CRect rect;
-    EXPECT_EQ(ctrl.GetCellRect(-1, 3, &rect), 1);  // heading cells belong to the headings
+    // Heading cells are measured by the heading windows.
+    CRect rect, side, top;
+    EXPECT_EQ(ctrl.GetCellRect(-1, 3, &rect), 0);
+    EXPECT_EQ(ctrl.m_sideHdg->GetCellRect(-1, 3, &side), 0);
+    EXPECT_EQ(rect, side);
+    EXPECT_EQ(ctrl.GetCellRect(2, -1, &rect), 0);
+    EXPECT_EQ(ctrl.m_topHdg->GetCellRect(2, -1, &top), 0);
+    EXPECT_EQ(rect, top);
 }
 
 TEST_F(Geometry, RangeRectangles)

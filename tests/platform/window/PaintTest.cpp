@@ -208,6 +208,47 @@ TEST_F(PaintTest, ScrollWindowMovesPixelsAndInvalidatesTheUncoveredStrip)
     EXPECT_EQ(PixelIn(&w, 5, 50), RGB(5, 0, 0));
 }
 
+// Each pixel encodes its own position, so any pixel read before it was moved, or
+// overwritten before it was read, shows up as a wrong colour.
+class PositionWnd : public LoggingWnd {
+public:
+    using LoggingWnd::LoggingWnd;
+    void OnPaint() override
+    {
+        CPaintDC dc(this);
+        CRect r;
+        GetClientRect(&r);
+        for (int y = 0; y < r.Height(); ++y)
+            for (int x = 0; x < r.Width(); ++x)
+                dc.SetPixel(x, y, RGB(x, y, 77));
+    }
+    BOOL OnEraseBkgnd(CDC*) override { return TRUE; }
+};
+
+TEST_F(PaintTest, ScrollWindowMovesOverlappingPixelsInEveryDirection)
+{
+    const struct {
+        int dx, dy;
+    } moves[] = {{7, 0}, {-7, 0}, {0, 5}, {0, -5}, {6, 4}, {-6, 4}, {6, -4}, {-6, -4}, {1, 1}};
+    for (const auto& m : moves) {
+        PositionWnd w(log, "w");
+        ASSERT_TRUE(w.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 60, 40), frame, 1));
+        RunUntilIdle();
+        CRect area(3, 2, 57, 38);
+        w.ScrollWindow(m.dx, m.dy, &area, &area);
+        CRect kept = area;
+        kept.OffsetRect(m.dx, m.dy);
+        kept &= area;
+        CClientDC dc(&w);
+        for (int y = kept.top; y < kept.bottom; ++y)
+            for (int x = kept.left; x < kept.right; ++x)
+                ASSERT_EQ(dc.GetPixel(x, y), RGB(x - m.dx, y - m.dy, 77))
+                    << "move (" << m.dx << "," << m.dy << ") at " << x << "," << y;
+        EXPECT_EQ(PixelIn(&w, 1, 1), RGB(1, 1, 77)) << "outside the area: untouched";
+        w.DestroyWindow();
+    }
+}
+
 TEST_F(PaintTest, ScrollWindowDoesNotDragInCoveredPixels)
 {
     StripesWnd w(log, "w");

@@ -1,0 +1,208 @@
+#include "support/RealScreen.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/base/Time.h"
+#include "platform/host/HeadlessHost.h"
+#include "platform/host/SdlHost.h"
+#include "platform/window/MessageApi.h"
+#include "platform/window/WindowSystem.h"
+
+extern char** environ;
+
+// The X, D-Bus and XML libraries that SDL and the X client library bring in keep
+// allocations for the life of the process; they are not leaks of ours.
+extern "C" __attribute__((weak)) const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so\nleak:libxml2.so\nleak:libX11.so\nleak:libSDL2\nleak:libXtst.so\n";
+}
+
+namespace {
+namespace fs = std::filesystem;
+
+// The few X calls used, with the library's documented signatures.
+using OpenDisplayFn = void* (*)(const char*);
+using CloseDisplayFn = int (*)(void*);
+using FlushFn = int (*)(void*);
+using FakeMotionFn = int (*)(void*, int, int, int, unsigned long);
+using FakeButtonFn = int (*)(void*, unsigned, int, unsigned long);
+
+template <class Fn>
+Fn Symbol(void* lib, const char* name)
+{
+    return lib ? reinterpret_cast<Fn>(dlsym(lib, name)) : nullptr;
+}
+
+uint32_t BigEndian(const std::vector<unsigned char>& b, size_t at)
+{
+    return (uint32_t(b[at]) << 24) | (uint32_t(b[at + 1]) << 16) | (uint32_t(b[at + 2]) << 8) | uint32_t(b[at + 3]);
+}
+}  // namespace
+
+RealScreen::~RealScreen()
+{
+    if (m_hostInstalled) {
+        platform::ResetWindowSystem();
+        platform::InstallHost(std::make_unique<platform::HeadlessHost>(1024, 768));
+        platform::SetManualClock(true);
+    }
+    if (m_conn)
+        Symbol<CloseDisplayFn>(m_x11, "XCloseDisplay")(m_conn);
+    if (m_xtst)
+        dlclose(m_xtst);
+    if (m_x11)
+        dlclose(m_x11);
+    StopServer();
+}
+
+bool RealScreen::Start()
+{
+    if (!StartServer())
+        return false;
+    setenv("DISPLAY", m_display.c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    if (!LoadTestExtension())
+        return false;
+    platform::ResetWindowSystem();
+    platform::SetManualClock(false);
+    std::unique_ptr<platform::SdlHost> host = platform::SdlHost::Create();
+    if (!host) {
+        error = "SDL could not open " + m_display;
+        return false;
+    }
+    platform::InstallHost(std::move(host));
+    m_hostInstalled = true;
+    return true;
+}
+
+bool RealScreen::StartServer()
+{
+    m_dir = (fs::temp_directory_path() / ("zorvel-real-" + std::to_string(getpid()))).string();
+    fs::create_directories(m_dir);
+    for (int n = 450 + getpid() % 50; n < 700; ++n) {
+        if (fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) || fs::exists("/tmp/.X" + std::to_string(n) + "-lock"))
+            continue;
+        m_display = ":" + std::to_string(n);
+        std::vector<std::string> args = {"Xvfb", m_display, "-screen", "0", "1280x1024x24", "-fbdir", m_dir,
+                                         "-nolisten", "tcp"};
+        std::vector<char*> argv;
+        for (std::string& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        pid_t pid = -1;
+        const int rc = posix_spawnp(&pid, "Xvfb", &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (rc != 0) {
+            error = "Xvfb could not be started: " + std::string(std::strerror(rc));
+            return false;
+        }
+        m_pid = pid;
+        for (int i = 0; i < 100; ++i) {
+            int status = 0;
+            if (waitpid(pid, &status, WNOHANG) == pid) {
+                m_pid = -1;
+                break;
+            }
+            if (fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) && fs::exists(m_dir + "/Xvfb_screen0"))
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        StopServer();
+    }
+    error = "no Xvfb display could be opened";
+    return false;
+}
+
+void RealScreen::StopServer()
+{
+    if (m_pid > 0) {
+        kill(m_pid, SIGTERM);
+        int status = 0;
+        waitpid(m_pid, &status, 0);
+        m_pid = -1;
+    }
+    if (!m_dir.empty()) {
+        std::error_code ec;
+        fs::remove_all(m_dir, ec);
+    }
+}
+
+bool RealScreen::LoadTestExtension()
+{
+    m_x11 = dlopen("libX11.so.6", RTLD_NOW);
+    m_xtst = dlopen("libXtst.so.6", RTLD_NOW);
+    auto open = Symbol<OpenDisplayFn>(m_x11, "XOpenDisplay");
+    if (!m_xtst || !open || !Symbol<FakeButtonFn>(m_xtst, "XTestFakeButtonEvent")) {
+        error = "the X test extension library is not installed";
+        return false;
+    }
+    m_conn = open(m_display.c_str());
+    if (!m_conn)
+        error = "cannot connect to " + m_display;
+    return m_conn != nullptr;
+}
+
+void RealScreen::Pump(int ms)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    MSG msg;
+    while (std::chrono::steady_clock::now() < end) {
+        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessage(&msg);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+void RealScreen::MovePointer(int x, int y)
+{
+    Symbol<FakeMotionFn>(m_xtst, "XTestFakeMotionEvent")(m_conn, 0, x, y, 0);
+    Symbol<FlushFn>(m_x11, "XFlush")(m_conn);
+}
+
+void RealScreen::Button(unsigned button, bool down)
+{
+    Symbol<FakeButtonFn>(m_xtst, "XTestFakeButtonEvent")(m_conn, button, down ? 1 : 0, 0);
+    Symbol<FlushFn>(m_x11, "XFlush")(m_conn);
+}
+
+// The frame buffer file is an XWD dump at 32 bits per pixel.
+bool RealScreen::Pixel(int x, int y, COLORREF& color) const
+{
+    std::ifstream in(m_dir + "/Xvfb_screen0", std::ios::binary);
+    std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (data.size() < 100)
+        return false;
+    const uint32_t headerSize = BigEndian(data, 0);
+    const uint32_t byteOrder = BigEndian(data, 28);
+    const uint32_t bitsPerPixel = BigEndian(data, 44);
+    const uint32_t bytesPerLine = BigEndian(data, 48);
+    const uint32_t colors = BigEndian(data, 76);
+    const size_t at = headerSize + colors * 12 + static_cast<size_t>(y) * bytesPerLine + static_cast<size_t>(x) * 4;
+    if (bitsPerPixel != 32 || at + 4 > data.size())
+        return false;
+    const uint32_t px = byteOrder == 0 ? (uint32_t(data[at]) | (uint32_t(data[at + 1]) << 8) |
+                                          (uint32_t(data[at + 2]) << 16) | (uint32_t(data[at + 3]) << 24))
+                                       : BigEndian(data, at);
+    color = RGB((px >> 16) & 0xFF, (px >> 8) & 0xFF, px & 0xFF);
+    return true;
+}

@@ -1,0 +1,47 @@
+// Real-window tests: an Xvfb server of our own, the SDL host on it, real pointer
+// input sent through the X server's test extension (loaded at run time, so the
+// build needs no X headers), and pixels read back from the server's frame buffer.
+//
+//   RealScreen screen;
+//   if (!screen.Start()) GTEST_SKIP() << screen.error;
+//   screen.MovePointer(150, 160); screen.Button(1, true); screen.Pump(100);
+#pragma once
+
+#include <string>
+
+#include "platform/base/Types.h"
+
+class RealScreen {
+public:
+    RealScreen() = default;
+    ~RealScreen();
+    RealScreen(const RealScreen&) = delete;
+    RealScreen& operator=(const RealScreen&) = delete;
+
+    // Starts Xvfb (1280 × 1024), installs the SDL host on it with the real clock.
+    // False with `error` set when the server, SDL or the test extension is missing.
+    bool Start();
+    // Runs the message loop for about ms milliseconds of real time.
+    void Pump(int ms);
+    // Real input through the X server (screen coordinates); buttons 1 left, 3 right,
+    // 4 and 5 the wheel up and down.
+    void MovePointer(int x, int y);
+    void Button(unsigned button, bool down);
+    // A pixel of what the X server shows.
+    bool Pixel(int x, int y, COLORREF& color) const;
+
+    std::string error;
+
+private:
+    bool StartServer();
+    bool LoadTestExtension();
+    void StopServer();
+
+    std::string m_dir;
+    std::string m_display;
+    int m_pid = -1;
+    void* m_x11 = nullptr;
+    void* m_xtst = nullptr;
+    void* m_conn = nullptr;
+    bool m_hostInstalled = false;
+};
