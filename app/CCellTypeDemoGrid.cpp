@@ -53,7 +53,7 @@ void CCellTypeDemoGrid::ApplyGeneralSettings()
     SetVScrollMode(1);
     // Our edit window keeps the height of its cell while the text grows.
     if (auto* edit = dynamic_cast<CVekEdit*>(GetEditClass()))
-        edit->m_autoSize = FALSE;
+        edit->SetAutoSize(FALSE);
 }
 
 void CCellTypeDemoGrid::SetSectionHeading(long row, const char* text)
@@ -79,10 +79,11 @@ int CCellTypeDemoGrid::ResetAllSheets()
     return 0;
 }
 
-// Every cell of the sheet goes back to its backup (a cell without one is written
+// An open editor closes first. Every cell of the sheet goes back to its backup (a cell without one is written
 // back as it is); every column and row to its saved size, or the default.
 void CCellTypeDemoGrid::ResetCurrentSheet()
 {
+    StopEditing();
     const int cols = GetNumberCols();
     const long rows = GetNumberRows();
     for (int col = 0; col < cols; ++col) {
