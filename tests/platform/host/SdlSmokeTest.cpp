@@ -3,12 +3,16 @@
 // file to find the drawn pixels. Skipped only when Xvfb cannot be started.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
+#include <thread>
 #include <vector>
 
 #include "platform/base/SysMetrics.h"
 #include "platform/host/Host.h"
 #include "platform/window/CPaintDC.h"
 #include "platform/window/CWnd.h"
+#include "platform/window/MessageApi.h"
 #include "platform/window/WindowApi.h"
 #include "support/RealScreen.h"
 
@@ -66,6 +70,20 @@ TEST(SdlSmokeTest, ARealWindowShowsWhatWasDrawn)
         EXPECT_TRUE(platform::GetClipboardText(text));
         EXPECT_EQ(text, CString("zorvel clipboard"));
     }
+
+    // A termination request from the session ends the message loop.
+    struct sigaction current {};
+    sigaction(SIGTERM, nullptr, &current);
+    ASSERT_NE(current.sa_handler, SIG_DFL) << "the SDL host turns SIGTERM into a quit request";
+    raise(SIGTERM);
+    bool quit = false;
+    MSG msg;
+    for (int attempt = 0; attempt < 100 && !quit; ++attempt) {
+        while (!quit && PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+            quit = msg.message == WM_QUIT;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_TRUE(quit);
 }
 
 } // namespace
