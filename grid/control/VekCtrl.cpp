@@ -64,7 +64,10 @@ void CVekCtrl::CreateThreeDPens()
 
 CVekCtrl::~CVekCtrl()
 {
-    // The window goes first, while every object its messages reach still exists.
+    // An open editor closes silently: the application's part of this object and
+    // its data sources may be gone already. The window goes next, while every
+    // object its messages reach still exists.
+    StopEditing();
     if (GetSafeHwnd())
         DestroyWindow();
     // The registry only points at data sources; they belong to whoever added them.

@@ -258,6 +258,32 @@ private:
     void RowEdges(long origin, long end, LONG* top, LONG* bottom, bool stopAtView) const;
 
 public:
+    // ---- Editing (VekCtrlEditing.cpp) --------------------------------------------
+    // The control never starts editing on its own: the application calls StartEdit,
+    // usually from its click or character notifications. A key above 0 is sent to
+    // the editor as the first typed character.
+    // 0 editor open; 1 refused (editor open already, read-only cell, type without
+    // text editing, veto of OnEditStart); 2 the move to the cell was vetoed.
+    int StartEdit(int col, long row, int key);
+    int StartEdit();
+    int StartEdit(int key);
+    // Called by the editor when it closes. 1 finished (stored unless cancelled, and
+    // maybe continued in the next cell); 0 refused: the editor must stay open.
+    int EditCtrlFinished(const char* text, BOOL cancel, BOOL continueFlag, int continueCol, long continueRow);
+    // Closes an open editor without notifications and without storing. Always 0.
+    int StopEditing();
+
+private:
+    CVekCellType* EditableTypeOf(CVekCell* cell);
+    CWnd* EditParentAndRect(int col, long row, RECT* rect);
+    CWnd* ChooseEditor(CVekCell* cell);
+    int AskEditStart(int col, long row, CWnd** editor);
+    void ShowEditor(CWnd* editor, CWnd* parent, const RECT& rect, int key);
+    void StoreEditText(const char* text);
+    void RedrawIfOverflowing(CWnd* editor, const char* text);
+    void ContinueCell(int* col, long* row);
+
+public:
     // ---- Pop-up menu, find and reset ----------------------------------------------
     // Menu: VekCtrlMenu.cpp. The application fills m_menu, usually in OnMenuStart;
     // command ids of 1000 and above come back as OnMenuCommand.

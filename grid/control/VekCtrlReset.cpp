@@ -34,6 +34,7 @@ void CVekCtrl::ResetSheet()
 // the range has a stored record.
 void CVekCtrl::ResetCells(long startRow, long endRow, int startCol, int endCol)
 {
+    StopEditing();
     for (int col = startCol; col <= endCol; ++col) {
         for (long row = startRow; row <= endRow; ++row) {
             CVekCell cell;

@@ -124,6 +124,17 @@ TEST_F(ResetTest, CreateGridKeepsTheSetupState)
     EXPECT_EQ(ctrl.GetColWidth(1), 120);
 }
 
+TEST_F(ResetTest, ResetClosesAnOpenEditorWithoutStoringIt)
+{
+    Create(true);
+    ctrl.QuickSetText(0, 0, "edited");
+    ASSERT_EQ(ctrl.StartEdit(0, 0, 'x'), 0);
+    ctrl.Reset();
+    RunUntilIdle();
+    EXPECT_EQ(ctrl.m_editInProgress, 0);
+    EXPECT_EQ(Text(0, 0), "first");
+}
+
 // After a reset every cell of the range has a stored record.
 TEST_F(ResetTest, ResetCellsStoresEveryCellOfTheRange)
 {

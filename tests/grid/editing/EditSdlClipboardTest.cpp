@@ -1,0 +1,48 @@
+// The editor's clipboard through the real SDL host on a private Xvfb: text copied
+// in one cell's editor is on the X clipboard and pastes into another cell's
+// editor unchanged. Skipped only when the real screen cannot be started.
+#include <gtest/gtest.h>
+
+#include "grid/control/VekCtrl.h"
+#include "platform/window/WindowApi.h"
+#include "support/HeadlessFixture.h"
+#include "support/RealScreen.h"
+
+namespace {
+
+TEST(EditSdlClipboard, CopyInOneCellPastesIntoAnother)
+{
+    RealScreen screen;
+    if (!screen.Start())
+        GTEST_SKIP() << screen.error;
+    CWnd frame;
+    ASSERT_TRUE(frame.CreateEx(0, WhiteWindowClass(), "editing", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN,
+                               CRect(50, 50, 550, 400), nullptr, 0));
+    CVekCtrl ctrl;
+    CRect rect(10, 10, 410, 310);
+    ASSERT_TRUE(ctrl.CreateGrid(WS_CHILD | WS_VISIBLE, &rect, &frame, 77));
+    ctrl.SetNumberCols(3, TRUE);
+    ctrl.SetNumberRows(3, TRUE);
+    const std::string text = "Zürich – 東京, line";
+    ctrl.QuickSetText(0, 0, text.c_str());
+    screen.Pump(100);
+
+    ASSERT_EQ(ctrl.StartEdit(0, 0, 0), 0);
+    ctrl.m_editCtrl.SetSel(0, -1);
+    ctrl.m_editCtrl.Copy();
+    CString clip;
+    EXPECT_TRUE(platform::GetClipboardText(clip));
+    EXPECT_EQ(clip.str(), text);
+    ctrl.StopEditing();
+
+    ASSERT_EQ(ctrl.StartEdit(2, 1, 0), 0);
+    ctrl.m_editCtrl.Paste();
+    screen.Pump(50);
+    ctrl.SetFocus();  // leaving the editor finishes the edit
+    screen.Pump(50);
+    EXPECT_FALSE(ctrl.m_editInProgress);
+    const char* stored = ctrl.QuickGetText(2, 1);
+    EXPECT_EQ(std::string(stored ? stored : ""), text);
+}
+
+}  // namespace
