@@ -83,6 +83,7 @@ void CVekCtrl::ReplaceAll(CString* text, const char* replacement, int flags, int
 void CVekCtrl::ReportNotFound()
 {
     ::MessageBox(m_findDialog->GetSafeHwnd(), "Item not found", "Not Found", MB_OK);
+    // The box ran a message loop: the dialog may have closed meanwhile.
     if (m_findDialog && m_findDialog->GetSafeHwnd())
         m_findDialog->SetFocus();
 }
