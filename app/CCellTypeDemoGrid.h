@@ -25,11 +25,6 @@ public:
     // sheet, and the section's name in the side heading.
     void SetSectionHeading(long row, const char* text);
 
-    // Restores every sheet's cells from their backups and its column widths and
-    // row heights from the saved sizes (the defaults when none were saved), then
-    // repaints. What View > Reset does.
-    int ResetAllSheets();
-
     CFont m_arialFont;
     CFont m_boldFont;
     CFont m_largeFont;
@@ -44,5 +39,4 @@ private:
     void SetupStandardSection();
     void SetupStandardBasics();
     void SetupStandardTextStyles();
-    void ResetCurrentSheet();
 };

@@ -84,6 +84,6 @@ BOOL CZorvelView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* i
         return RunCommand(info, [this, id] { OnThemeCommand(id); });
     }
     if (id == ID_VIEW_RESET && code == CN_COMMAND)
-        return RunCommand(info, [this] { m_grid.ResetAllSheets(); });
+        return RunCommand(info, [this] { m_grid.Reset(); });
     return CView::OnCmdMsg(id, code, extra, info);
 }

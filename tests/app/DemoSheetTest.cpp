@@ -297,7 +297,7 @@ TEST_F(DemoSheet, ResetReturnsEverySheetToDefaultSizesAndKeepsTheCells)
     ASSERT_EQ(grid.StartEdit(1, 3, 0), 0);
     ASSERT_TRUE(grid.m_editInProgress);
 
-    EXPECT_EQ(grid.ResetAllSheets(), 0);
+    EXPECT_EQ(grid.Reset(), 0);
     EXPECT_FALSE(grid.m_editInProgress) << "the open editor was closed first";
     EXPECT_EQ(grid.GetSheetNumber(), 0) << "back on the sheet that was current";
     for (int col : {0, 5, 9})
