@@ -15,6 +15,14 @@
 //   VekCtrlCells.cpp     cell access, quick operations, joins, redraw requests
 //   VekCtrlRegistry.cpp  cell type registry
 //   VekCtrlNotify.cpp    default bodies of the notifications
+//   VekCtrlSizes.cpp     column and row counts, widths, heights, heading sizes, locks
+//   VekCtrlFit.cpp       FitToWindow and BestFit
+//   VekCtrlNavigation.cpp Goto/Set operations, clamping, maximum top row and left column
+//   VekCtrlMoves.cpp     key and page moves of the current cell and the view
+//   VekCtrlMoved.cpp     Moved: notifications and the child windows' repaint after a move
+//   VekCtrlGeometry.cpp  GetCellFromPoint, GetCellRect, GetRangeRect
+//   VekCtrlEditing.cpp   StartEdit, EditCtrlFinished, StopEditing, the continue cell
+//   VekCtrlPaint.cpp     the control's own paint (the box between the scroll bars)
 //   VekCtrlMenu.cpp      the right-button pop-up menu
 //   VekCtrlFind.cpp      FindNext and the find/replace dialog's requests
 //   VekCtrlReset.cpp     backups of cells and sizes, and the reset that restores them
