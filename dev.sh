@@ -53,6 +53,13 @@ case "${1:-}" in
     setup
     configure_and_build build/release Release -DZORVEL_TESTS=OFF
     if [ -x build/release/app/zorvel ]; then
+      if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+        shot="$PWD/build/release/zorvel-screenshot.png"
+        echo "There is no display (neither DISPLAY nor WAYLAND_DISPLAY is set); writing a headless screenshot instead."
+        build/release/app/zorvel --screenshot "$shot" >/dev/null
+        echo "Screenshot: $shot"
+        exit 0
+      fi
       exec build/release/app/zorvel "${@:2}"
     fi
     echo "The demonstration application is not built yet; the platform library built fine."

@@ -4,16 +4,18 @@
 // texts that change every frame (no layout re-use).
 #include <benchmark/benchmark.h>
 
-#include <cairo.h>
-#include <pango/pangocairo.h>
-
 #include <cstdio>
+#include <cstring>
 
+#include "bench/DirectCairoGrid.h"
 #include "platform/gdi/CDC.h"
 
 namespace {
 
-constexpr int kWidth = 1920, kHeight = 1080, kCellW = 75, kCellH = 20;
+using bench::kCellH;
+using bench::kCellW;
+using bench::kHeight;
+using bench::kWidth;
 
 void CellText(char* buf, size_t size, int col, int row, int frame)
 {
@@ -80,47 +82,13 @@ void BM_DeviceContextApiNewTexts(benchmark::State& state)
 }
 BENCHMARK(BM_DeviceContextApiNewTexts)->Unit(benchmark::kMillisecond);
 
-void SetRgb(cairo_t* cr, COLORREF c)
-{
-    cairo_set_source_rgb(cr, GetRValue(c) / 255.0, GetGValue(c) / 255.0, GetBValue(c) / 255.0);
-}
+void FirstFrameText(char* buf, size_t size, int col, int row) { CellText(buf, size, col, row, 0); }
 
 void BM_DirectCairoPango(benchmark::State& state)
 {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
-    cairo_t* cr = cairo_create(surface);
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    PangoLayout* layout = pango_cairo_create_layout(cr);
-    PangoFontDescription* desc = pango_font_description_from_string("Liberation Sans");
-    pango_font_description_set_absolute_size(desc, 14 * PANGO_SCALE);
-    pango_layout_set_font_description(layout, desc);
-    char text[32];
-    for (auto _ : state) {
-        for (int y = 0, row = 0; y < kHeight; y += kCellH, ++row) {
-            for (int x = 0, col = 0; x < kWidth; x += kCellW, ++col) {
-                SetRgb(cr, CellBack(col, row));
-                cairo_rectangle(cr, x, y, kCellW - 1, kCellH - 1);
-                cairo_fill(cr);
-                SetRgb(cr, RGB(220, 220, 220));
-                cairo_rectangle(cr, x + kCellW - 1, y, 1, kCellH);
-                cairo_rectangle(cr, x, y + kCellH - 1, kCellW, 1);
-                cairo_fill(cr);
-                CellText(text, sizeof text, col, row, 0);
-                pango_layout_set_text(layout, text, -1);
-                cairo_save(cr);
-                cairo_rectangle(cr, x, y, kCellW - 1, kCellH - 1);
-                cairo_clip(cr);
-                cairo_set_source_rgb(cr, 0, 0, 0);
-                cairo_move_to(cr, x + 3, y + 2);
-                pango_cairo_show_layout(cr, layout);
-                cairo_restore(cr);
-            }
-        }
-    }
-    pango_font_description_free(desc);
-    g_object_unref(layout);
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
+    bench::DirectCairoGrid grid({CellBack, FirstFrameText, 3, 2});
+    for (auto _ : state)
+        grid.Draw();
 }
 BENCHMARK(BM_DirectCairoPango)->Unit(benchmark::kMillisecond);
 

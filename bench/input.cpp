@@ -6,25 +6,18 @@
 
 #include <memory>
 
+#include "bench/RunUntilIdle.h"
 #include "grid/control/VekCtrl.h"
 #include "platform/base/SysMetrics.h"
 #include "platform/base/Time.h"
 #include "platform/base/VirtualKeys.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/window/Input.h"
-#include "platform/window/MessageApi.h"
 
 namespace {
 constexpr long kRows = 1000000;
 
-void RunUntilIdle()
-{
-    MSG msg;
-    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
-}
+using bench::RunUntilIdle;
 
 struct Screen {
     Screen()

@@ -5,25 +5,24 @@
 // against a full paint.
 #include <benchmark/benchmark.h>
 
-#include <cairo.h>
-#include <pango/pangocairo.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
+#include "bench/DirectCairoGrid.h"
+#include "bench/RunUntilIdle.h"
 #include "grid/control/VekCtrl.h"
 #include "platform/base/Time.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/window/CClientDC.h"
-#include "platform/window/MessageApi.h"
 #include "platform/window/WindowSystem.h"
 
 namespace {
 
-constexpr int kWidth = 1920, kHeight = 1080, kCellW = 75, kCellH = 20;
+using bench::kHeight;
+using bench::kWidth;
 constexpr int kCols = 40, kRows = 200;
 
 using Clock = std::chrono::steady_clock;
@@ -43,76 +42,20 @@ double MedianSeconds(int runs, F&& f)
     return times[times.size() / 2];
 }
 
-// The direct bound: fills, grid lines and clipped Pango text per cell.
-class DirectGrid {
-public:
-    DirectGrid()
-        : m_surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight)), m_cr(cairo_create(m_surface)),
-          m_layout(pango_cairo_create_layout(m_cr)), m_desc(pango_font_description_from_string("Liberation Sans"))
-    {
-        cairo_set_antialias(m_cr, CAIRO_ANTIALIAS_NONE);
-        pango_font_description_set_absolute_size(m_desc, 14 * PANGO_SCALE);
-        pango_layout_set_font_description(m_layout, m_desc);
-    }
-    ~DirectGrid()
-    {
-        pango_font_description_free(m_desc);
-        g_object_unref(m_layout);
-        cairo_destroy(m_cr);
-        cairo_surface_destroy(m_surface);
-    }
-    DirectGrid(const DirectGrid&) = delete;
-    DirectGrid& operator=(const DirectGrid&) = delete;
-
-    void Draw()
-    {
-        char text[32];
-        for (int y = 0, row = 0; y < kHeight; y += kCellH, ++row) {
-            for (int x = 0, col = 0; x < kWidth; x += kCellW, ++col) {
-                cairo_set_source_rgb(m_cr, 1, 1, 1);
-                cairo_rectangle(m_cr, x, y, kCellW - 1, kCellH - 1);
-                cairo_fill(m_cr);
-                cairo_set_source_rgb(m_cr, 220 / 255.0, 220 / 255.0, 220 / 255.0);
-                cairo_rectangle(m_cr, x + kCellW - 1, y, 1, kCellH);
-                cairo_rectangle(m_cr, x, y + kCellH - 1, kCellW, 1);
-                cairo_fill(m_cr);
-                snprintf(text, sizeof text, "R%d C%d", row, col);
-                pango_layout_set_text(m_layout, text, -1);
-                cairo_save(m_cr);
-                cairo_rectangle(m_cr, x, y, kCellW - 1, kCellH - 1);
-                cairo_clip(m_cr);
-                cairo_set_source_rgb(m_cr, 0, 0, 0);
-                cairo_move_to(m_cr, x + 4, y + 1);
-                pango_cairo_show_layout(m_cr, m_layout);
-                cairo_restore(m_cr);
-            }
-        }
-        cairo_surface_flush(m_surface);
-    }
-
-private:
-    cairo_surface_t* m_surface;
-    cairo_t* m_cr;
-    PangoLayout* m_layout;
-    PangoFontDescription* m_desc;
-};
+// The direct bound: white cells, grid lines and clipped Pango text per cell.
+COLORREF WhiteBack(int, int) { return RGB(255, 255, 255); }
+void RowColText(char* buf, size_t size, int col, int row) { snprintf(buf, size, "R%d C%d", row, col); }
+constexpr bench::DirectCellLook kDirectLook{WhiteBack, RowColText, 4, 1};
 
 // Measured next to each benchmark, so both sides see the same machine load.
 double DirectBound()
 {
-    DirectGrid grid;
+    bench::DirectCairoGrid grid(kDirectLook);
     grid.Draw();
     return MedianSeconds(5, [&] { grid.Draw(); });
 }
 
-void RunUntilIdle()
-{
-    MSG msg;
-    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE) && msg.message != WM_QUIT) {
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
-}
+using bench::RunUntilIdle;
 
 // A control whose cell area is exactly 1920 x 1080 on a headless screen, filled
 // with texts through the control's operations.
@@ -188,7 +131,7 @@ private:
 
 void BM_DirectCairoPangoBound(benchmark::State& state)
 {
-    DirectGrid grid;
+    bench::DirectCairoGrid grid(kDirectLook);
     for (auto _ : state)
         grid.Draw();
 }

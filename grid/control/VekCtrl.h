@@ -15,6 +15,17 @@
 //   VekCtrlCells.cpp     cell access, quick operations, joins, redraw requests
 //   VekCtrlRegistry.cpp  cell type registry
 //   VekCtrlNotify.cpp    default bodies of the notifications
+//   VekCtrlSizes.cpp     column and row counts, widths, heights, heading sizes, locks
+//   VekCtrlFit.cpp       FitToWindow and BestFit
+//   VekCtrlNavigation.cpp Goto/Set operations, clamping, maximum top row and left column
+//   VekCtrlMoves.cpp     key and page moves of the current cell and the view
+//   VekCtrlMoved.cpp     Moved: notifications and the child windows' repaint after a move
+//   VekCtrlGeometry.cpp  GetCellFromPoint, GetCellRect, GetRangeRect
+//   VekCtrlEditing.cpp   StartEdit, EditCtrlFinished, StopEditing, the continue cell
+//   VekCtrlPaint.cpp     the control's own paint (the box between the scroll bars)
+//   VekCtrlMenu.cpp      the right-button pop-up menu
+//   VekCtrlFind.cpp      FindNext and the find/replace dialog's requests
+//   VekCtrlReset.cpp     backups of cells and sizes, and the reset that restores them
 #pragma once
 
 #include <vector>
@@ -37,6 +48,8 @@
 #include "grid/windows/VekTab.h"
 #include "grid/windows/VekTopHdg.h"
 #include "grid/windows/VekVScroll.h"
+#include "platform/controls/CMenu.h"
+#include "platform/controls/FindReplace.h"
 #include "platform/gdi/CPen.h"
 #include "platform/window/CWnd.h"
 
@@ -277,6 +290,52 @@ private:
     void StoreEditText(const char* text);
     void RedrawIfOverflowing(CWnd* editor, const char* text);
     void ContinueCell(int* col, long* row);
+
+public:
+    // ---- Pop-up menu, find and reset ----------------------------------------------
+    // Menu: VekCtrlMenu.cpp. The application fills m_menu, usually in OnMenuStart;
+    // command ids of 1000 and above come back as OnMenuCommand.
+    int EmptyMenu();
+    // An empty text or id -1 appends a separator. 0 appended, 1 failed.
+    int AddMenuItem(int id, const char* text);
+    // Opens the menu at a screen point for a cell of a section: 1 menu switched
+    // off, 2 cancelled by OnMenuStart, 3 tracking failed, 0 shown.
+    int StartMenu(int col, long row, POINT* screenPoint, int section);
+    // What the child windows call on a right button: a point of from's client
+    // area, nothing at all while the sheet's menu switch is off.
+    int StartMenuAt(CWnd* from, int col, long row, POINT clientPoint, int section);
+
+    // Find: VekCtrlFind.cpp. *col is a grid column on the way in and a data column
+    // on the way out (the default source searches data columns); 0 found.
+    int FindNext(CString* text, int* col, long* row, int flags);
+    // The find/replace dialog's request (the registered FINDMSGSTRING message):
+    // 1 when the control has no dialog or the dialog closed, else 0.
+    LRESULT OnFindReplace(FINDREPLACE* request);
+
+    // Reset: VekCtrlReset.cpp. Cells go back to their backup records, sizes to the
+    // saved ones (or the defaults); View > Reset is Reset.
+    int Reset();
+    int ResetAll(BOOL allSheets);
+    void ResetCells(long startRow, long endRow, int startCol, int endCol);
+    int ResetSizes();
+    // Run by CreateGrid when m_keepResetState is set; both end on sheet 0.
+    int BackupAllCells();
+    int BackupSizes();
+
+    CMenu m_menu;
+    CWnd* m_findDialog = nullptr;  // the open find/replace dialog, if any
+
+private:
+    bool EnsureMenu();
+    int FindFlagsOf(DWORD dialogFlags) const;
+    int GridColOfDataCol(int dataCol);
+    bool FindAndGo(CString* text, int flags, int* col, long* row);
+    void ReplaceAt(int col, long row, const char* text);
+    void ReplaceAll(CString* text, const char* replacement, int flags, int col, long row);
+    void ReportNotFound();
+    void ResetSheet();
+    void BackupSheetCells();
+    void BackupSheetSizes();
 
 public:
     // ---- Services ---------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/base/SysColors.h"
+#include "platform/window/MessageApi.h"
 
 namespace {
 // Styles of the platform's edit control.
@@ -53,6 +54,10 @@ BOOL CVekCtrl::CreateGrid(DWORD style, RECT* rect, CWnd* parent, UINT id)
     OnSetup();
     OnSetupDone();
     OnSheetSetup(0);
+    if (m_keepResetState) {
+        BackupAllCells();
+        BackupSizes();
+    }
     m_GI->m_paintEnabled = TRUE;
     AdjustComponentSizes();
     return created;
@@ -258,6 +263,10 @@ LRESULT CVekCtrl::OnUserMessage(UINT message, WPARAM wParam, LPARAM lParam)
     // The control's own message addresses a cell type by index.
     if (message == VEK_WM_CELLTYPEMSG)
         return GetCellType(static_cast<int>(wParam))->OnCtrlMessage(lParam);
+    // Registered names keep their number while the platform runs; looked up each time.
+    const UINT findMessage = ::RegisterWindowMessage(FINDMSGSTRING);
+    if (message == findMessage)
+        return OnFindReplace(reinterpret_cast<FINDREPLACE*>(lParam));
     return CWnd::OnUserMessage(message, wParam, lParam);
 }
 

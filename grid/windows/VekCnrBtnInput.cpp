@@ -115,8 +115,10 @@ void CVekCnrBtn::OnLButtonDblClk(UINT, CPoint point)
 
 void CVekCnrBtn::OnRButtonDown(UINT, CPoint point)
 {
-    if (m_GI && m_ctrl)
-        m_ctrl->OnCB_RClicked(1, CornerRect(), &point, 0);
+    if (!m_GI || !m_ctrl)
+        return;
+    m_ctrl->OnCB_RClicked(1, CornerRect(), &point, 0);
+    m_ctrl->StartMenuAt(this, -1, -1, point, VEK_SECTION_CNRBTN);
 }
 
 void CVekCnrBtn::OnRButtonUp(UINT, CPoint point)

@@ -111,6 +111,7 @@ void CVekGrid::OnRButtonDown(UINT flags, CPoint point)
     const BOOL answer = OfferClick(false, hit, 1, point);
     m_ctrl->OnRClicked(hit.col, hit.row, 1, &hit.rect, &point, answer);
     m_GI->m_moveType = 0;
+    m_ctrl->StartMenuAt(this, hit.col, hit.row, point, VEK_SECTION_GRID);
     m_mouseState = 1;
 }
 

@@ -100,5 +100,8 @@ BOOL CVekHScroll::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* 
         *result = vekscroll::HelpId(m_ctrl, VEK_SECTION_HSCROLL);
         return TRUE;
     }
+    // The menu comes first; the bar then handles the press as usual.
+    if (message == WM_RBUTTONDOWN && m_ctrl)
+        m_ctrl->StartMenuAt(this, 0, 0, CPoint(lParam), VEK_SECTION_HSCROLL);
     return CScrollBar::OnWndMsg(message, wParam, lParam, result);
 }

@@ -79,6 +79,12 @@ void CVekSideHdg::OnRButtonDown(UINT, CPoint point)
         return;
     VekFocusCellArea(m_ctrl);
     OfferClick(VekClick::Right, 1, point);
+    int col = -1;
+    long row = -1;
+    CRect rect;
+    if (GetCellFromPoint(&point, &col, &row, &rect) != 0)
+        col = row = -1;
+    m_ctrl->StartMenuAt(this, col, row, point, VEK_SECTION_SIDEHDG);
 }
 
 void CVekSideHdg::OnRButtonUp(UINT, CPoint point)

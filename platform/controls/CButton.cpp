@@ -3,8 +3,7 @@
 #include "platform/base/SysColors.h"
 #include "platform/base/VirtualKeys.h"
 #include "platform/controls/DialogTypes.h"
-#include "platform/controls/SavedDC.h"
-#include "platform/controls/UiFont.h"
+#include "platform/controls/UiTextState.h"
 #include "platform/window/CPaintDC.h"
 #include "platform/window/WindowApi.h"
 
@@ -45,9 +44,7 @@ void CButton::OnPaint()
     if (m_pressed)
         textRect.OffsetRect(1, 1);
     {
-        SavedDC saved(dc);
-        dc.SelectObject(platform::UiFont());
-        dc.SetBkMode(TRANSPARENT);
+        UiTextState uiText(dc);
         dc.SetTextColor(GetSysColor(IsWindowEnabled() ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
         dc.DrawText(text, textRect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }

@@ -7,6 +7,7 @@
 #include "platform/controls/PopupMenuWnd.h"
 #include "platform/controls/SavedDC.h"
 #include "platform/controls/UiFont.h"
+#include "platform/controls/UiTextState.h"
 #include "platform/window/CPaintDC.h"
 #include "platform/window/MessageApi.h"
 #include "platform/window/WindowApi.h"
@@ -15,13 +16,6 @@ namespace {
 
 constexpr int kItemPadding = 7;
 constexpr int kRowHeight = 20;
-
-CString BarText(HMENU menu, int index)
-{
-    char buffer[256];
-    int n = GetMenuString(menu, static_cast<UINT>(index), buffer, sizeof buffer, MF_BYPOSITION);
-    return CString(buffer, n);
-}
 
 } // namespace
 
@@ -59,7 +53,7 @@ void CMenuBarCtrl::Layout()
     int x = 0;
     int y = 0;
     for (int i = 0; i < count; ++i) {
-        CString text = BarText(m_menu, i);
+        CString text = platform::MenuItemText(m_menu, i);
         text.Remove('&');
         int width = dc.GetTextExtent(text).cx + 2 * kItemPadding;
         if (x > 0 && x + width > client.Width() && client.Width() > 0) {
@@ -145,7 +139,7 @@ BOOL CMenuBarCtrl::OpenByMnemonic(UINT ch)
     if (ch > 0x7F)
         return FALSE;
     for (int i = 0; i < BarCount(); ++i) {
-        CString text = BarText(m_menu, i);
+        CString text = platform::MenuItemText(m_menu, i);
         int amp = text.Find('&');
         if (amp >= 0 && amp + 1 < text.GetLength() &&
             std::tolower(static_cast<unsigned char>(text[amp + 1])) == std::tolower(static_cast<int>(ch))) {
@@ -177,9 +171,7 @@ void CMenuBarCtrl::OnPaint()
     CRect client;
     GetClientRect(&client);
     dc.FillSolidRect(client, GetSysColor(COLOR_MENU));
-    SavedDC saved(dc);
-    dc.SelectObject(platform::UiFont());
-    dc.SetBkMode(TRANSPARENT);
+    UiTextState uiText(dc);
     for (size_t i = 0; i < m_items.size(); ++i) {
         int index = static_cast<int>(i);
         bool hot = index == m_hot;
@@ -188,6 +180,6 @@ void CMenuBarCtrl::OnPaint()
         bool enabled = BarItemEnabled(index);
         dc.SetTextColor(GetSysColor(!enabled ? COLOR_GRAYTEXT : hot ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT));
         CRect r = m_items[i];
-        dc.DrawText(BarText(m_menu, index), r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        dc.DrawText(platform::MenuItemText(m_menu, index), r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
 }

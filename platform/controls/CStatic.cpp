@@ -2,9 +2,8 @@
 
 #include "platform/base/SysColors.h"
 #include "platform/controls/DialogTypes.h"
-#include "platform/controls/SavedDC.h"
 #include "platform/controls/StockIcons.h"
-#include "platform/controls/UiFont.h"
+#include "platform/controls/UiTextState.h"
 #include "platform/window/CPaintDC.h"
 
 BOOL CStatic::Create(LPCTSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id)
@@ -29,9 +28,7 @@ void CStatic::OnPaint()
     }
     CString text;
     GetWindowText(text);
-    SavedDC saved(dc);
-    dc.SelectObject(platform::UiFont());
-    dc.SetBkMode(TRANSPARENT);
+    UiTextState uiText(dc);
     dc.SetTextColor(GetSysColor(IsWindowEnabled() ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
     UINT format = DT_WORDBREAK | DT_EXPANDTABS;
     if ((style & SS_TYPEMASK) == SS_CENTER)

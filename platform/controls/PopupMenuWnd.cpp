@@ -7,6 +7,7 @@
 #include "platform/controls/MenuApi.h"
 #include "platform/controls/SavedDC.h"
 #include "platform/controls/UiFont.h"
+#include "platform/controls/UiTextState.h"
 #include "platform/host/Host.h"
 #include "platform/window/CPaintDC.h"
 #include "platform/window/WindowApi.h"
@@ -19,13 +20,6 @@ constexpr int kArrowColumn = 16;
 constexpr int kSeparatorHeight = 8;
 constexpr int kShortcutGap = 24;
 
-CString ItemText(HMENU menu, int index)
-{
-    char buffer[512];
-    int n = GetMenuString(menu, static_cast<UINT>(index), buffer, sizeof buffer, MF_BYPOSITION);
-    return CString(buffer, n);
-}
-
 } // namespace
 
 namespace platform {
@@ -36,6 +30,16 @@ void SplitMenuText(const char* text, CString* label, CString* shortcut)
     int tab = all.Find('\t');
     *label = tab >= 0 ? all.Left(tab) : all;
     *shortcut = tab >= 0 ? all.Mid(tab + 1) : CString();
+}
+
+CString MenuItemText(HMENU menu, int position)
+{
+    const UINT item = static_cast<UINT>(position);
+    const int length = ::GetMenuString(menu, item, nullptr, 0, MF_BYPOSITION);
+    CString text;
+    char* buffer = text.GetBuffer(length + 1);
+    text.ReleaseBuffer(::GetMenuString(menu, item, buffer, length + 1, MF_BYPOSITION));
+    return text;
 }
 
 } // namespace platform
@@ -59,7 +63,7 @@ CSize PopupMenuWnd::Measure()
         y += height;
         CString label;
         CString shortcut;
-        platform::SplitMenuText(ItemText(m_menu, i), &label, &shortcut);
+        platform::SplitMenuText(platform::MenuItemText(m_menu, i), &label, &shortcut);
         label.Remove('&');
         labelWidth = std::max<int>(labelWidth, dc.GetTextExtent(label).cx);
         if (!shortcut.IsEmpty())
@@ -137,7 +141,7 @@ int PopupMenuWnd::FindMnemonic(UINT ch) const
     if (ch > 0x7F)
         return -1;
     for (int i = 0; i < ItemCount(); ++i) {
-        CString text = ItemText(m_menu, i);
+        CString text = platform::MenuItemText(m_menu, i);
         for (int k = 0; k + 1 < text.GetLength(); ++k) {
             if (text[k] != '&')
                 continue;
@@ -193,9 +197,7 @@ void PopupMenuWnd::OnPaint()
     dc.FillSolidRect(client, GetSysColor(COLOR_MENU));
     CRect edge = client;
     dc.DrawEdge(edge, EDGE_RAISED, BF_RECT);
-    SavedDC saved(dc);
-    dc.SelectObject(platform::UiFont());
-    dc.SetBkMode(TRANSPARENT);
+    UiTextState uiText(dc);
     for (int i = 0; i < ItemCount(); ++i)
         DrawItem(dc, i);
 }
@@ -232,7 +234,7 @@ void PopupMenuWnd::DrawItem(CDC& dc, int index)
     }
     CString label;
     CString shortcut;
-    platform::SplitMenuText(ItemText(m_menu, index), &label, &shortcut);
+    platform::SplitMenuText(platform::MenuItemText(m_menu, index), &label, &shortcut);
     CRect textRect(r.left + kCheckColumn, r.top, m_shortcutX, r.bottom);
     dc.DrawText(label, textRect, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
     if (!shortcut.IsEmpty()) {

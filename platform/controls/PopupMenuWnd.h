@@ -55,5 +55,7 @@ namespace platform {
 
 // The menu text before the tab and the shortcut after it.
 void SplitMenuText(const char* text, CString* label, CString* shortcut);
+// The whole text of the item at position; empty for no item.
+CString MenuItemText(HMENU menu, int position);
 
 } // namespace platform

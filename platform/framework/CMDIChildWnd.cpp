@@ -2,8 +2,7 @@
 
 #include "platform/base/SysColors.h"
 #include "platform/base/SysMetrics.h"
-#include "platform/controls/SavedDC.h"
-#include "platform/controls/UiFont.h"
+#include "platform/controls/UiTextState.h"
 #include "platform/framework/CDocTemplate.h"
 #include "platform/framework/CDocument.h"
 #include "platform/framework/CMDIClientWnd.h"
@@ -302,9 +301,7 @@ void CMDIChildWnd::OnNcPaint()
     dc.FillSolidRect(bar, GetSysColor(m_active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
     CString title;
     GetWindowText(title);
-    SavedDC saved(dc);
-    dc.SelectObject(platform::UiFont());
-    dc.SetBkMode(TRANSPARENT);
+    UiTextState uiText(dc);
     dc.SetTextColor(GetSysColor(m_active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
     bar.left += 4;
     bar.right = MaximizeButtonRect().left - 2;

@@ -6,6 +6,7 @@
 #include "platform/controls/Resources.h"
 #include "platform/controls/SavedDC.h"
 #include "platform/controls/UiFont.h"
+#include "platform/controls/UiTextState.h"
 #include "platform/framework/CCmdUI.h"
 #include "platform/framework/CFrameWnd.h"
 #include "platform/window/CPaintDC.h"
@@ -172,9 +173,7 @@ void CStatusBar::OnPaint()
     CRect client;
     GetClientRect(&client);
     dc.FillSolidRect(client, GetSysColor(COLOR_BTNFACE));
-    SavedDC saved(dc);
-    dc.SelectObject(platform::UiFont());
-    dc.SetBkMode(TRANSPARENT);
+    UiTextState uiText(dc);
     dc.SetTextColor(GetSysColor(COLOR_BTNTEXT));
     std::vector<CRect> rects = Layout();
     for (size_t i = 0; i < m_panes.size(); ++i) {

@@ -6,8 +6,7 @@
 
 #include "platform/base/SysColors.h"
 #include "platform/base/VirtualKeys.h"
-#include "platform/controls/SavedDC.h"
-#include "platform/controls/UiFont.h"
+#include "platform/controls/UiTextState.h"
 #include "platform/window/CPaintDC.h"
 
 namespace {
@@ -171,9 +170,7 @@ void FileListWnd::OnPaint()
     CRect client;
     GetClientRect(&client);
     dc.FillSolidRect(client, GetSysColor(COLOR_WINDOW));
-    SavedDC saved(dc);
-    dc.SelectObject(platform::UiFont());
-    dc.SetBkMode(TRANSPARENT);
+    UiTextState uiText(dc);
     int rows = VisibleRows() + 1;
     for (int i = m_top; i < static_cast<int>(m_entries.size()) && i < m_top + rows; ++i) {
         CRect r(0, (i - m_top) * ItemHeight(), client.right, (i - m_top + 1) * ItemHeight());

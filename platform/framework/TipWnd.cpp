@@ -5,6 +5,7 @@
 #include "platform/base/SysColors.h"
 #include "platform/controls/SavedDC.h"
 #include "platform/controls/UiFont.h"
+#include "platform/controls/UiTextState.h"
 #include "platform/host/Host.h"
 #include "platform/window/CPaintDC.h"
 #include "platform/window/WindowApi.h"
@@ -52,9 +53,7 @@ void TipWnd::OnPaint()
     dc.Draw3dRect(r, GetSysColor(COLOR_INFOTEXT), GetSysColor(COLOR_INFOTEXT));
     CString text;
     GetWindowText(text);
-    SavedDC saved(dc);
-    dc.SelectObject(platform::UiFont());
-    dc.SetBkMode(TRANSPARENT);
+    UiTextState uiText(dc);
     dc.SetTextColor(GetSysColor(COLOR_INFOTEXT));
     dc.DrawText(text, r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }

@@ -234,6 +234,10 @@ void SdlHost::Translate(const SDL_Event& event)
     case SDL_WINDOWEVENT:
         TranslateWindowEvent(event);
         break;
+    case SDL_QUIT:
+        // The session asked the program to end (SIGTERM, logout): leave the loop.
+        ::PostQuitMessage(0);
+        break;
     default:
         break;
     }

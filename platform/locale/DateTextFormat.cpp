@@ -22,11 +22,11 @@ constexpr int kMaxNesting = 2;
 std::string FormatPattern(const DateFields& d, const char* pattern, const LocaleSettings& s, int depth);
 
 // One specifier; false when it is none we know.
-bool Expand(char spec, bool drop, const DateFields& d, const LocaleSettings& s, int depth, std::string& out)
+bool Expand(char conversion, bool drop, const DateFields& d, const LocaleSettings& s, int depth, std::string& out)
 {
-    if ((spec == 'c' || spec == 'x' || spec == 'X') && depth >= kMaxNesting)
+    if ((conversion == 'c' || conversion == 'x' || conversion == 'X') && depth >= kMaxNesting)
         return false;
-    switch (spec) {
+    switch (conversion) {
     case 'a': out += s.abbrevDayNames[(d.dayOfWeek + 6) % 7]; return true;
     case 'A': out += s.dayNames[(d.dayOfWeek + 6) % 7]; return true;
     case 'b': out += s.abbrevMonthNames[d.month - 1]; return true;
@@ -61,12 +61,12 @@ std::string FormatPattern(const DateFields& d, const char* pattern, const Locale
         return out;
     for (const char* p = pattern; *p; ++p) {
         const bool drop = p[0] == '%' && p[1] == '#';
-        const char spec = p[0] == '%' ? p[drop ? 2 : 1] : '\0';
-        if (spec == '\0') {
+        const char conversion = p[0] == '%' ? p[drop ? 2 : 1] : '\0';
+        if (conversion == '\0') {
             out += *p;
             continue;
         }
-        if (!Expand(spec, drop, d, s, depth, out))
+        if (!Expand(conversion, drop, d, s, depth, out))
             out.append(p, drop ? 3 : 2);
         p += drop ? 2 : 1;
     }

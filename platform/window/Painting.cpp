@@ -192,10 +192,7 @@ void UpdateNow(HWND hwnd)
     w = tree.Find(hwnd);
     if (!w)
         return;
-    std::vector<HWND> kids;
-    for (Window* c : w->children)
-        kids.push_back(c->hwnd);
-    for (HWND k : kids)
+    for (HWND k : w->ChildHandles())
         UpdateNow(k);
 }
 

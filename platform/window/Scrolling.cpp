@@ -48,10 +48,7 @@ void CopyPixels(cairo_surface_t* surface, const Region& target, int dx, int dy)
 
 void MoveChildren(Window* w, int dx, int dy)
 {
-    std::vector<HWND> kids;
-    for (Window* c : w->children)
-        kids.push_back(c->hwnd);
-    for (HWND k : kids) {
+    for (HWND k : w->ChildHandles()) {
         if (Window* c = WindowTree::Get().Find(k))
             ::SetWindowPos(k, nullptr, c->rect.left + dx, c->rect.top + dy, 0, 0,
                            SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);

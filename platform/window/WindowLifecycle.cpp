@@ -69,10 +69,7 @@ void DestroyMessages(HWND h)
     w = Find(h);
     if (!w)
         return;
-    std::vector<HWND> kids;
-    for (Window* c : w->children)
-        kids.push_back(c->hwnd);
-    for (HWND k : kids)
+    for (HWND k : w->ChildHandles())
         DestroyMessages(k);
 }
 
@@ -81,10 +78,7 @@ void FinalMessages(HWND h)
     Window* w = Find(h);
     if (!w)
         return;
-    std::vector<HWND> kids;
-    for (Window* c : w->children)
-        kids.push_back(c->hwnd);
-    for (HWND k : kids)
+    for (HWND k : w->ChildHandles())
         FinalMessages(k);
     w = Find(h);
     if (!w)

@@ -67,6 +67,15 @@ struct Window {
     bool dirty = false;
 
     bool IsTopLevel() const { return parent && parent->isDesktop; }
+    // The children as they are now, for walks whose messages may create or destroy
+    // windows (each handle is looked up again before use).
+    std::vector<HWND> ChildHandles() const
+    {
+        std::vector<HWND> kids;
+        for (const Window* c : children)
+            kids.push_back(c->hwnd);
+        return kids;
+    }
 };
 
 } // namespace platform::win

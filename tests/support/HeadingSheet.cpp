@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/window/MessageApi.h"
+#include "support/SheetWindow.h"
 
 namespace {
 std::string Text(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -150,11 +151,7 @@ std::string HeadingCtrl::Last(const std::string& prefix) const
 
 void HeadingTest::Create(int width, int height, int cols, long rows)
 {
-    frame = CreateFrame(CRect(0, 0, width + 20, height + 20));
-    CRect rect(0, 0, width, height);
-    ASSERT_TRUE(ctrl.CreateGrid(WS_CHILD | WS_VISIBLE, &rect, frame, 1));
-    ctrl.SetNumberCols(cols);
-    ctrl.SetNumberRows(rows);
+    ASSERT_TRUE(CreateSheetWindow(*this, ctrl, frame, width, height, cols, rows));
     ctrl.RedrawAll();
     Settle();
 }

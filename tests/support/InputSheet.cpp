@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "support/SheetWindow.h"
+
 namespace {
 std::string Cell(const char* what, int col, long row)
 {
@@ -99,11 +101,7 @@ int InputCtrl::OnVScrollHint(long row, CString* text)
 
 void InputTest::Create(int width, int height, int cols, long rows)
 {
-    frame = CreateFrame(CRect(0, 0, width + 20, height + 20));
-    CRect rect(0, 0, width, height);
-    ASSERT_TRUE(ctrl.CreateGrid(WS_CHILD | WS_VISIBLE, &rect, frame, 1));
-    ctrl.SetNumberCols(cols);
-    ctrl.SetNumberRows(rows);
+    ASSERT_TRUE(CreateSheetWindow(*this, ctrl, frame, width, height, cols, rows));
     ctrl.GotoCell(0, 0);
     ctrl.m_grid->SetFocus();
     ctrl.RedrawAll();

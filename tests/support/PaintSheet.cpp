@@ -1,6 +1,7 @@
 #include "support/PaintSheet.h"
 
 #include "platform/window/CClientDC.h"
+#include "support/SheetWindow.h"
 
 void RecordingType::OnDraw(CDC* dc, RECT* rect, int col, long row, CVekCell* cell, int selected, int current)
 {
@@ -55,11 +56,7 @@ void PaintCtrl::OnHitBottom(long numRows, long rowsPast, long rowsFound)
 
 void PaintTest::Create(int width, int height, int cols, long rows)
 {
-    frame = CreateFrame(CRect(0, 0, width + 20, height + 20));
-    CRect rect(0, 0, width, height);
-    ASSERT_TRUE(ctrl.CreateGrid(WS_CHILD | WS_VISIBLE, &rect, frame, 1));
-    ctrl.SetNumberCols(cols);
-    ctrl.SetNumberRows(rows);
+    ASSERT_TRUE(CreateSheetWindow(*this, ctrl, frame, width, height, cols, rows));
     ctrl.RedrawAll();
     Settle();
 }

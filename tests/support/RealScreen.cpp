@@ -71,12 +71,20 @@ RealScreen::~RealScreen()
 
 bool RealScreen::Start()
 {
-    if (!StartServer())
+    return StartServer() && LoadTestExtension() && InstallSdlHost();
+}
+
+bool RealScreen::StartServer()
+{
+    if (!SpawnServer())
         return false;
     setenv("DISPLAY", m_display.c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
-    if (!LoadTestExtension())
-        return false;
+    return true;
+}
+
+bool RealScreen::InstallSdlHost()
+{
     platform::ResetWindowSystem();
     platform::SetManualClock(false);
     std::unique_ptr<platform::SdlHost> host = platform::SdlHost::Create();
@@ -89,7 +97,7 @@ bool RealScreen::Start()
     return true;
 }
 
-bool RealScreen::StartServer()
+bool RealScreen::SpawnServer()
 {
     m_dir = (fs::temp_directory_path() / ("zorvel-real-" + std::to_string(getpid()))).string();
     fs::create_directories(m_dir);

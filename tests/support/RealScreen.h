@@ -21,6 +21,10 @@ public:
     // Starts Xvfb (1280 × 1024), installs the SDL host on it with the real clock.
     // False with `error` set when the server, SDL or the test extension is missing.
     bool Start();
+    // The steps of Start for tests that need no pointer input: the server alone
+    // (DISPLAY then names it), and the SDL host on it with the real clock.
+    bool StartServer();
+    bool InstallSdlHost();
     // Runs the message loop for about ms milliseconds of real time.
     void Pump(int ms);
     // Real input through the X server (screen coordinates); buttons 1 left, 3 right,
@@ -33,7 +37,7 @@ public:
     std::string error;
 
 private:
-    bool StartServer();
+    bool SpawnServer();
     bool LoadTestExtension();
     void StopServer();
 

@@ -2,7 +2,10 @@
 // states, and the lifetime of pop-ups.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/controls/MenuApi.h"
+#include "platform/controls/PopupMenuWnd.h"
 
 namespace {
 
@@ -59,6 +62,19 @@ TEST_F(MenuFixture, StringCopyIsBoundedAndLengthQueryWorks)
     EXPECT_STREQ(small, "&Op");
     EXPECT_EQ(GetMenuString(file, 2, nullptr, 0, MF_BYCOMMAND), 8);
     EXPECT_EQ(GetMenuString(file, 99, small, sizeof small, MF_BYCOMMAND), 0);
+}
+
+// The text the bar and the pop-ups draw comes whole, however long, and a missing
+// item or menu gives an empty text.
+TEST_F(MenuFixture, ItemTextForDrawingIsWhole)
+{
+    const std::string longText = std::string(700, 'x') + "\xc3\xa9nd\tCtrl+E";
+    ASSERT_TRUE(AppendMenu(file, MF_STRING, 3, longText.c_str()));
+    EXPECT_EQ(std::string(platform::MenuItemText(file, 3)), longText);
+    EXPECT_EQ(std::string(platform::MenuItemText(bar, 0)), "&File");
+    EXPECT_EQ(std::string(platform::MenuItemText(file, 1)), "") << "separator";
+    EXPECT_EQ(std::string(platform::MenuItemText(file, 9)), "");
+    EXPECT_EQ(std::string(platform::MenuItemText(nullptr, 0)), "");
 }
 
 TEST_F(MenuFixture, CheckAndEnableReturnPreviousState)

@@ -1,0 +1,52 @@
+#include "MenuSheet.h"
+
+#include "platform/base/VirtualKeys.h"
+
+int MenuCtrl::OnMenuStart(int col, long row, int section)
+{
+    log.push_back("start " + std::to_string(col) + "," + std::to_string(row) + "," + std::to_string(section));
+    EmptyMenu();
+    for (const auto& item : items)
+        AddMenuItem(item.first, item.second.c_str());
+    return startAnswer;
+}
+
+void MenuCtrl::OnMenuCommand(int col, long row, int section, int item)
+{
+    log.push_back("command " + std::to_string(col) + "," + std::to_string(row) + "," + std::to_string(section) +
+                  "," + std::to_string(item));
+}
+
+void MenuTest::Create()
+{
+    frame = CreateFrame(CRect(0, 0, 420, 320));
+    CRect rect(0, 0, 400, 300);
+    ASSERT_TRUE(ctrl.CreateGrid(WS_CHILD | WS_VISIBLE, &rect, frame, 1));
+    ctrl.SetNumberCols(6);
+    ctrl.SetNumberRows(30);
+    ctrl.EnableMenu(TRUE);
+    ctrl.GotoCell(0, 0);
+    ctrl.RedrawAll();
+    RunUntilIdle();
+    ctrl.log.clear();
+}
+
+void MenuTest::RightClickChoosing(CPoint screen, int index)
+{
+    Script([this, screen, index] {
+        Release(screen.x, screen.y, platform::input::Button::Right);
+        for (int i = 0; i <= index; ++i)
+            PressKey(VK_DOWN);
+        PressKey(index < 0 ? VK_ESCAPE : VK_RETURN);
+    });
+    MoveMouse(screen.x, screen.y);
+    Press(screen.x, screen.y, platform::input::Button::Right);
+    RunUntilIdle();
+}
+
+CPoint MenuTest::CellCentre(int col, long row)
+{
+    RECT rect{};
+    ctrl.GetCellRect(col, row, &rect);
+    return At(ctrl.m_grid, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+}
