@@ -14,7 +14,7 @@ TEST(EditSdlClipboard, CopyInOneCellPastesIntoAnother)
 {
     RealScreen screen;
     if (!screen.Start())
-        GTEST_SKIP() << screen.error;
+        GTEST_SKIP() << "this real-window test needs Xvfb and the X test extension: " << screen.error;
     CWnd frame;
     ASSERT_TRUE(frame.CreateEx(0, WhiteWindowClass(), "editing", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN,
                                CRect(50, 50, 550, 400), nullptr, 0));

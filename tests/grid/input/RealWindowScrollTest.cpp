@@ -35,7 +35,7 @@ TEST(RealWindowScrollTest, ThumbDragAndWheelScrollAHundredThousandRows)
 {
     RealScreen screen;
     if (!screen.Start())
-        GTEST_SKIP() << screen.error;
+        GTEST_SKIP() << "this real-window test needs Xvfb and the X test extension: " << screen.error;
     {
         CWnd frame;
         ASSERT_TRUE(frame.CreateEx(0, nullptr, "scroll", WS_POPUP | WS_VISIBLE, CRect(100, 100, 520, 420), nullptr, 0));
