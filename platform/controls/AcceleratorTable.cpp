@@ -14,10 +14,12 @@ struct Tables {
     uintptr_t next = 0x2000;
 };
 
+// Never destroyed, like the menu table: owners of static lifetime may free their
+// tables while the program exits.
 Tables& TheTables()
 {
-    static Tables tables;
-    return tables;
+    static Tables* tables = new Tables;
+    return *tables;
 }
 
 std::vector<ACCEL>* FindTable(HACCEL table)

@@ -11,10 +11,12 @@ struct Store {
     uintptr_t next = 0x1000;
 };
 
+// Never destroyed: objects of static lifetime (an application object kept in a
+// global) may still destroy their menus while the program exits.
 Store& TheStore()
 {
-    static Store store;
-    return store;
+    static Store* store = new Store;
+    return *store;
 }
 
 } // namespace

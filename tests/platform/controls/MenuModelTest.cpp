@@ -135,3 +135,26 @@ TEST(MenuHandles, DestroyFreesNestedMenusAndBadHandlesFail)
 }
 
 } // namespace
+
+namespace {
+
+// An object of static lifetime that owns a menu, like an application object kept in
+// a global: it is built before the menu table and destroyed after it would be, so
+// the table must outlive every static owner. A fault here crashes the program at
+// exit, which fails the test run.
+struct MenuOwnedUntilExit {
+    HMENU menu = nullptr;
+    ~MenuOwnedUntilExit()
+    {
+        if (menu)
+            DestroyMenu(menu);
+    }
+} g_menuOwnedUntilExit;
+
+TEST(MenuStore, MenusMayBeDestroyedByStaticOwnersAtExit)
+{
+    g_menuOwnedUntilExit.menu = CreatePopupMenu();
+    ASSERT_NE(g_menuOwnedUntilExit.menu, nullptr);
+}
+
+} // namespace
