@@ -28,13 +28,54 @@ void CCellTypeDemoGrid::OnSetup()
     SetDefFont(&m_arialFont);
     m_listBitmap.LoadBitmap(IDB_LIST_BITMAP);
     m_cellBitmap.LoadBitmap(IDB_CELL_BITMAP);
+    RegisterCellTypes();
     OnSetupDone();
 }
 
+// Registration order fixes the indexes: radio 4, date-time 5, then 6 to 20.
+void CCellTypeDemoGrid::RegisterCellTypes()
+{
+    m_radioIndex = AddCellType(&m_radioType);
+    m_dateTimeIndex = AddCellType(&m_dateTimeType);
+    m_buttonIndex = AddCellType(&m_buttonType);
+    m_ellipsisIndex = AddCellType(&m_ellipsisType);
+    m_spinIndex = AddCellType(&m_spinType);
+    m_sliderIndex = AddCellType(&m_sliderType);
+    m_sortArrowIndex = AddCellType(&m_sortArrowType);
+    m_progressIndex = AddCellType(&m_progressType);
+    m_advProgressIndex1 = AddCellType(&m_advProgressType1);
+    m_advProgressIndex2 = AddCellType(&m_advProgressType2);
+    m_advProgressIndex3 = AddCellType(&m_advProgressType3);
+    m_multiFontIndex = AddCellType(&m_multiFontType);
+    m_autoFontIndex = AddCellType(&m_autoFontType);
+    m_noteIndex = AddCellType(&m_noteType);
+    m_labeledIndex = AddCellType(&m_labeledType);
+    m_marqueeIndex = AddCellType(&m_marqueeType);
+    m_pieChartIndex = AddCellType(&m_pieChartType);
+}
+
+// The eighteen sections in sheet order.
 void CCellTypeDemoGrid::OnSetupDone()
 {
     ApplyGeneralSettings();
     SetupStandardSection();
+    SetupDroplistSection();
+    SetupCheckboxSection();
+    SetupRadioSection();
+    SetupDateTimeSection();
+    SetupPushButtonSection();
+    SetupEllipsisSection();
+    SetupSpinSection();
+    SetupSliderSection();
+    SetupArrowSection();
+    SetupSortArrowSection();
+    SetupProgressSection();
+    SetupMultiFontSection();
+    SetupAutoFontSection();
+    SetupNoteSection();
+    SetupLabeledSection();
+    SetupMarqueeSection();
+    SetupPieChartSection();
 }
 
 void CCellTypeDemoGrid::ApplyGeneralSettings()
@@ -67,3 +108,16 @@ void CCellTypeDemoGrid::SetSectionHeading(long row, const char* text)
     QuickSetText(-1, row, text);
 }
 
+
+void CCellTypeDemoGrid::StartSection(long headingRow, const char* name)
+{
+    SetSectionHeading(headingRow, name);
+    SetRowHeight(headingRow + 1, 10);
+}
+
+void CCellTypeDemoGrid::SetSectionTitle(int col, long headingRow, const char* text, int joinTo)
+{
+    QuickSetText(col, headingRow, text);
+    if (joinTo > col)
+        JoinCells(col, headingRow, joinTo, headingRow);
+}

@@ -4,6 +4,7 @@
 // whose name stands in the side heading.
 #pragma once
 
+#include "app/DemoStandInType.h"
 #include "grid/control/VekCtrl.h"
 #include "platform/gdi/CBitmap.h"
 #include "platform/gdi/CFont.h"
@@ -11,19 +12,101 @@
 class CCellTypeDemoGrid : public CVekCtrl {
 public:
     CCellTypeDemoGrid() = default;
-    // Members go in reverse order: the bitmaps, then the fonts, then the control.
+    // Members go in reverse order: the bitmaps, then the fonts, then the types,
+    // then the control.
     ~CCellTypeDemoGrid() override = default;
 
-    // Creates the fonts and bitmaps, makes the Arial font the default and runs
-    // the sheet set-up.
+    // Creates the fonts and bitmaps, makes the Arial font the default, registers
+    // the seventeen cell types and runs the sheet set-up.
     void OnSetup() override;
     // The sheet set-up. It only sets values, so running it again (the control
     // calls it after OnSetup as well) leaves the sheet as it was.
     void OnSetupDone() override;
 
+    // The events the example cells answer (DemoEvents.cpp).
+    void OnLClicked(int col, long row, int updn, RECT* rect, POINT* point, int processed) override;
+    void OnRClicked(int col, long row, int updn, RECT* rect, POINT* point, int processed) override;
+    void OnDClicked(int col, long row, RECT* rect, POINT* point, int processed) override;
+    void OnCharDown(UINT* vcKey, int processed) override;
+    int OnCellTypeNotify(long typeId, int col, long row, long msg, long param) override;
+    int OnEditFinish(int col, long row, CWnd* edit, const char* text, int cancelFlag) override;
+    int OnEditContinue(int oldCol, long oldRow, int* newCol, long* newRow) override;
+    void OnMenuCommand(int col, long row, int section, int item) override;
+
     // Writes a section heading row: grey cells with navy bold text across the
     // sheet, and the section's name in the side heading.
     void SetSectionHeading(long row, const char* text);
+    // A cell may be edited in place when its parameter is 120 or its label is
+    // exactly "CELLTYPE_IS_EDITABLE".
+    static bool IsEditableCell(CVekCell* cell);
+
+    // The cell types of the sections, in registration order; each is followed by
+    // the index AddCellType gave it. A slot whose kind is not built yet holds the
+    // stand-in.
+
+    // "Radio Button"
+    CDemoStandInType m_radioType;
+    int m_radioIndex = 0;
+
+    // "Date Time"
+    CDemoStandInType m_dateTimeType;
+    int m_dateTimeIndex = 0;
+
+    // "Push Button"
+    CDemoStandInType m_buttonType;
+    int m_buttonIndex = 0;
+
+    // "Ellipsis Button"
+    CDemoStandInType m_ellipsisType;
+    int m_ellipsisIndex = 0;
+
+    // "Spin Button"
+    CDemoStandInType m_spinType;
+    int m_spinIndex = 0;
+
+    // "Slider"
+    CDemoStandInType m_sliderType;
+    int m_sliderIndex = 0;
+
+    // "Sort Arrow"
+    CDemoStandInType m_sortArrowType;
+    int m_sortArrowIndex = 0;
+
+    // "Progress Bars", Basic
+    CDemoStandInType m_progressType;
+    int m_progressIndex = 0;
+
+    // "Progress Bars", More Styles: default, 100 levels, bottom to top
+    CDemoStandInType m_advProgressType1;
+    int m_advProgressIndex1 = 0;
+    CDemoStandInType m_advProgressType2;
+    int m_advProgressIndex2 = 0;
+    CDemoStandInType m_advProgressType3;
+    int m_advProgressIndex3 = 0;
+
+    // "Multi-Font"
+    CDemoStandInType m_multiFontType;
+    int m_multiFontIndex = 0;
+
+    // "Auto Size Font"
+    CDemoStandInType m_autoFontType;
+    int m_autoFontIndex = 0;
+
+    // "Note"
+    CDemoStandInType m_noteType;
+    int m_noteIndex = 0;
+
+    // "Labeled"
+    CDemoStandInType m_labeledType;
+    int m_labeledIndex = 0;
+
+    // "Marquee"
+    CDemoStandInType m_marqueeType;
+    int m_marqueeIndex = 0;
+
+    // "Pie Chart"
+    CDemoStandInType m_pieChartType;
+    int m_pieChartIndex = 0;
 
     CFont m_arialFont;
     CFont m_boldFont;
@@ -35,8 +118,44 @@ public:
 
 private:
     void CreateFonts();
+    void RegisterCellTypes();
     void ApplyGeneralSettings();
+    // Heading row, 10-pixel spacer row, sub-section titles and their joins.
+    void StartSection(long headingRow, const char* name);
+    void SetSectionTitle(int col, long headingRow, const char* text, int joinTo = -1);
+
+    // One set-up per section (one file per section, app/Demo*Section.cpp).
     void SetupStandardSection();
     void SetupStandardBasics();
     void SetupStandardTextStyles();
+    void SetupDroplistSection();
+    void SetupCheckboxSection();
+    void SetupRadioSection();
+    void SetupDateTimeSection();
+    void SetupPushButtonSection();
+    void SetupEllipsisSection();
+    void SetupSpinSection();
+    void SetupSliderSection();
+    void SetupArrowSection();
+    void SetupSortArrowSection();
+    void SetupProgressSection();
+    void SetupMultiFontSection();
+    void SetupAutoFontSection();
+    void SetupNoteSection();
+    void SetupLabeledSection();
+    void SetupMarqueeSection();
+    void SetupPieChartSection();
+
+    // The per-type part of OnCellTypeNotify, beside each section's set-up; each
+    // returns the notification's answer.
+    int NotifyDropList(int col, long row, long msg, long param);
+    int NotifyCheckBox(int col, long row, long msg, long param);
+    int NotifyDateTime(int col, long row, long msg, long param);
+    int NotifyButton(int col, long row, long msg, long param);
+    int NotifyEllipsis(int col, long row, long msg, long param);
+    int NotifySpin(int col, long row, long msg, long param);
+    int NotifySlider(int col, long row, long msg, long param);
+    // Progress bars step by their parameter on clicks (delta +1 or -1 times it).
+    bool IsProgressType(long typeIndex) const;
+    void StepProgress(int col, long row, int direction);
 };

@@ -1,4 +1,5 @@
-// The "Standard" section of the demonstration sheet: plain cells with fonts,
+// The "Standard" section of the demonstration sheet:
+// plain cells with fonts,
 // colours, alignments, overlapping text, a bitmap, multi-line text and ellipsis.
 #include "app/CCellTypeDemoGrid.h"
 
@@ -12,12 +13,10 @@ const char kEllipsisText[] = "Shows Ellipsis if text is too long";
 
 void CCellTypeDemoGrid::SetupStandardSection()
 {
-    SetSectionHeading(kHeadingRow, "Standard");
-    SetRowHeight(kHeadingRow + 1, 10);
-    QuickSetText(1, kHeadingRow, "Basic");
-    JoinCells(1, kHeadingRow, 4, kHeadingRow);
-    QuickSetText(6, kHeadingRow, "Multi-line");
-    QuickSetText(8, kHeadingRow, "Ellipsis");
+    StartSection(kHeadingRow, "Standard");
+    SetSectionTitle(1, kHeadingRow, "Basic", 4);
+    SetSectionTitle(6, kHeadingRow, "Multi-line");
+    SetSectionTitle(8, kHeadingRow, "Ellipsis");
     for (long row = 3; row <= 5; ++row)
         SetRowHeight(row, 30);
     SetupStandardBasics();
