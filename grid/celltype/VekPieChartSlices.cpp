@@ -81,16 +81,27 @@ void CVekPieChartType::DrawChart(CDC* dc, const RECT& pie, const VekPieRange& ra
     // Column by column, and within a column row by row, up to the cap.
     std::vector<Slice> slices;
     CVekCell cell;
-    double total = 0;
+    double largest = 0;
     for (long c = range.startCol; c <= range.endCol && slices.size() < kMaxSliceCells; ++c) {
         for (long r = range.startRow; r <= range.endRow && slices.size() < kMaxSliceCells; ++r) {
             m_ctrl->GetCellIndirect(static_cast<int>(c), r, &cell);
             const double value = ShareOf(&cell);
             slices.push_back({value, cell.GetHBackColor()});
-            total += value;
+            largest = std::max(largest, value);
         }
     }
-    const double scale = total > 0 && std::isfinite(total) ? kFullCircle / total : 0.0;
+    double total = 0;
+    for (const Slice& slice : slices)
+        total += slice.value;
+    if (!std::isfinite(total)) {
+        // Huge values overflow the sum: take them relative to the largest one.
+        total = 0;
+        for (Slice& slice : slices) {
+            slice.value /= largest;
+            total += slice.value;
+        }
+    }
+    const double scale = total > 0 ? kFullCircle / total : 0.0;
     // The last slice drawn closes the circle, whatever truncation left over.
     size_t last = slices.size();
     for (size_t i = 0; i < slices.size(); ++i) {

@@ -39,6 +39,25 @@ protected:
         const int usable = CellRect(col, kSliderRow).Width() - 6;
         return 3 + (value * usable + 99) / 100;
     }
+    // A press the sliders do not claim starts the cell area's drag loop, which
+    // keeps making passes while the mouse is still: each further move, and the
+    // release, arrive while the loop waits for input.
+    void DragThroughTheLoop(CPoint from, CPoint to, int steps)
+    {
+        const CPoint a = ScreenPoint(grid.m_grid, from);
+        const CPoint b = ScreenPoint(grid.m_grid, to);
+        Press(a.x, a.y);
+        RunUntilIdle();
+        for (int i = 2; i <= steps; ++i) {
+            const CPoint p(a.x + (b.x - a.x) * i / steps, a.y + (b.y - a.y) * i / steps);
+            Script([this, p] { MoveMouse(p.x, p.y); });
+        }
+        Script([this, b] { Release(b.x, b.y); });
+        MoveMouse(a.x + (b.x - a.x) / steps, a.y + (b.y - a.y) / steps);
+        RunUntilIdle();
+        ASSERT_EQ(Host().PendingSteps(), 0u) << "every step ran";
+        ASSERT_EQ(CWnd::GetCapture(), nullptr) << "released";
+    }
     COLORREF MixColor()
     {
         CVekCell cell;
@@ -148,7 +167,8 @@ TEST_F(SliderSection, DragsWithoutAPressOnTheThumbChangeNothing)
     };
     for (const Drag& d : drags) {
         SCOPED_TRACE(d.name);
-        DragClient(grid.m_grid, d.from, d.to, 8);
+        DragThroughTheLoop(d.from, d.to, 8);
+        EXPECT_EQ(grid.GetCurrentRow(), kSliderRow) << "the drag ended over a slider";
         for (int col : {1, 3, 4, 5, 6})
             EXPECT_EQ(Value(col), col == 1 ? 1 : col == 3 ? 30 : 0) << col;
         EXPECT_EQ(MixColor(), RGB(0, 0, 0));
