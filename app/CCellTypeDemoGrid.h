@@ -5,6 +5,9 @@
 #pragma once
 
 #include "app/DemoStandInType.h"
+#include "grid/celltype/VekAutoFontType.h"
+#include "grid/celltype/VekLabeledType.h"
+#include "grid/celltype/VekMultiFontType.h"
 #include "grid/control/VekCtrl.h"
 #include "platform/gdi/CBitmap.h"
 #include "platform/gdi/CFont.h"
@@ -85,11 +88,11 @@ public:
     int m_advProgressIndex3 = 0;
 
     // "Multi-Font"
-    CDemoStandInType m_multiFontType;
+    CVekMultiFontType m_multiFontType;
     int m_multiFontIndex = 0;
 
     // "Auto Size Font"
-    CDemoStandInType m_autoFontType;
+    CVekAutoFontType m_autoFontType;
     int m_autoFontIndex = 0;
 
     // "Note"
@@ -97,7 +100,7 @@ public:
     int m_noteIndex = 0;
 
     // "Labeled"
-    CDemoStandInType m_labeledType;
+    CVekLabeledType m_labeledType;
     int m_labeledIndex = 0;
 
     // "Marquee"
