@@ -15,9 +15,10 @@
 class CCellTypeDemoGrid : public CVekCtrl {
 public:
     CCellTypeDemoGrid() = default;
-    // Members go in reverse order: the bitmaps, then the fonts, then the types,
-    // then the control.
-    ~CCellTypeDemoGrid() override = default;
+    // The windows go first, while the types, fonts and bitmaps they paint with
+    // are alive (losing the focus on the way out repaints a cell); then members
+    // go in reverse order: the bitmaps, the fonts, the types, the control.
+    ~CCellTypeDemoGrid() override { DestroyWindow(); }
 
     // Creates the fonts and bitmaps, makes the Arial font the default, registers
     // the seventeen cell types and runs the sheet set-up.
