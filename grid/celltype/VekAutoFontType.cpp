@@ -16,7 +16,8 @@
 namespace {
 
 constexpr int kMaxHeight = 499;  // the search never goes beyond
-constexpr size_t kMaxRememberedFits = 1024;
+// More than the cells of a large screen, so that repainting one finds them all.
+constexpr size_t kMaxRememberedFits = 8192;
 // The context's face is read up to this many characters, then cut to the
 // platform's face field.
 constexpr int kFaceChars = 60;
