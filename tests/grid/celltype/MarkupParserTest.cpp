@@ -10,6 +10,7 @@
 
 #include "grid/celltype/VekMarkupParser.h"
 #include "support/RandomText.h"
+#include "support/TestSeed.h"
 
 namespace {
 
@@ -189,9 +190,7 @@ TEST(MarkupSteps, InvalidUtf8IsReadByteByByteAndNothingIsLost)
 // the text, the steps cover it in order, and tag values stay in range.
 TEST(MarkupSteps, RandomMarkupKeepsEveryStepInsideTheText)
 {
-    const unsigned seed = std::random_device{}();
-    std::printf("seed %u\n", seed);
-    std::mt19937 random(seed);
+    std::mt19937 random(testsupport::TestSeed("random markup"));
     for (int round = 0; round < 3000; ++round) {
         std::string text = testlocale::RandomText(random, 80, "<:>,FfCc0123456789-+ a\xC3\xA9\xFF");
         SCOPED_TRACE(testing::PrintToString(text));
