@@ -5,6 +5,9 @@
 #pragma once
 
 #include "app/DemoStandInType.h"
+#include "grid/celltype/VekAutoFontType.h"
+#include "grid/celltype/VekLabeledType.h"
+#include "grid/celltype/VekMultiFontType.h"
 #include "grid/celltype/VekPieChartType.h"
 #include "grid/celltype/VekSliderType.h"
 #include "grid/control/VekCtrl.h"
@@ -14,9 +17,10 @@
 class CCellTypeDemoGrid : public CVekCtrl {
 public:
     CCellTypeDemoGrid() = default;
-    // Closes an open editor and destroys the window first, while the cell types
-    // that paint its cells still exist; then the members go in reverse order:
-    // the bitmaps, the fonts, the types, and the control last.
+    // Closes an open editor and destroys the window first, while the cell types,
+    // fonts and bitmaps that paint its cells still exist (losing the focus on the
+    // way out repaints a cell); then the members go in reverse order: the
+    // bitmaps, the fonts, the types, and the control last.
     ~CCellTypeDemoGrid() override;
 
     // Creates the fonts and bitmaps, makes the Arial font the default, registers
@@ -88,11 +92,11 @@ public:
     int m_advProgressIndex3 = 0;
 
     // "Multi-Font"
-    CDemoStandInType m_multiFontType;
+    CVekMultiFontType m_multiFontType;
     int m_multiFontIndex = 0;
 
     // "Auto Size Font"
-    CDemoStandInType m_autoFontType;
+    CVekAutoFontType m_autoFontType;
     int m_autoFontIndex = 0;
 
     // "Note"
@@ -100,7 +104,7 @@ public:
     int m_noteIndex = 0;
 
     // "Labeled"
-    CDemoStandInType m_labeledType;
+    CVekLabeledType m_labeledType;
     int m_labeledIndex = 0;
 
     // "Marquee"
