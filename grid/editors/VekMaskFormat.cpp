@@ -88,6 +88,8 @@ void CVekMaskFormat::SetMask(const char* mask)
 {
     m_pattern.clear();
     m_template.clear();
+    m_runEnd.clear();
+    m_literals.clear();
     m_maskLength = 0;
     if (!mask || !*mask)
         return;
@@ -102,6 +104,26 @@ void CVekMaskFormat::SetMask(const char* mask)
         m_pattern += input ? c : kLiteral;
         m_template += input ? kLiteral : c;
     }
+    const int positions = Positions();
+    m_runEnd.assign(static_cast<size_t>(positions), positions);
+    for (int j = positions - 1; j >= 0; --j) {
+        const size_t at = static_cast<size_t>(j);
+        if (!IsLiteral(j))
+            m_runEnd[at] = j;
+        else if (j + 1 < positions)
+            m_runEnd[at] = m_runEnd[at + 1];
+        if (IsLiteral(j))
+            m_literals.emplace_back(m_template[at], j);
+    }
+    std::sort(m_literals.begin(), m_literals.end());
+}
+
+int CVekMaskFormat::LiteralInRun(int start, char32_t ch) const
+{
+    const auto it = std::lower_bound(m_literals.begin(), m_literals.end(), std::make_pair(ch, start));
+    if (it == m_literals.end() || it->first != ch || it->second >= m_runEnd[static_cast<size_t>(start)])
+        return -1;
+    return it->second;
 }
 
 bool CVekMaskFormat::Accepts(char32_t maskChar, char32_t ch)
@@ -184,12 +206,12 @@ CVekMaskFormat::Typing CVekMaskFormat::Type(int length, int selStart, int selEnd
     if (start >= positions)
         return typing;
     const int rest = length - (end - start);
-    int k = 0;
-    while (start + k < positions && IsLiteral(start + k) && m_template[static_cast<size_t>(start + k)] != ch)
-        ++k;
-    const int at = start + k;
-    // The character is the literal at 'at' itself, or must fit the input position there.
-    const bool fits = at < positions && (IsLiteral(at) || Accepts(m_pattern[static_cast<size_t>(at)], ch));
+    // The character is one of the fixed characters due, or must fit the input
+    // position after them.
+    const int literal = LiteralInRun(start, ch);
+    const int at = literal >= 0 ? literal : m_runEnd[static_cast<size_t>(start)];
+    const bool fits = literal >= 0 || (at < positions && Accepts(m_pattern[static_cast<size_t>(at)], ch));
+    const int k = at - start;
     if (!fits || rest + k + 1 > m_maskLength)
         return typing;
     typing.accepted = true;

@@ -18,6 +18,8 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
+#include <vector>
 
 class CVekMaskFormat {
 public:
@@ -72,7 +74,15 @@ public:
     static std::string Encode(const std::u32string& text);
 
 private:
+    // The fixed character equal to ch in the run of fixed positions from start, or -1.
+    int LiteralInRun(int start, char32_t ch) const;
+
     std::u32string m_pattern;
     std::u32string m_template;
     int m_maskLength = 0;
+    // Per position: the first input position at or after it (Positions() if none),
+    // and the fixed positions sorted by character then position, so that a key
+    // costs a lookup however long the mask's runs of fixed characters are.
+    std::vector<int> m_runEnd;
+    std::vector<std::pair<char32_t, int>> m_literals;
 };

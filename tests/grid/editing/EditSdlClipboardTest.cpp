@@ -1,6 +1,7 @@
 // The editor's clipboard through the real SDL host on a private Xvfb: text copied
 // in one cell's editor is on the X clipboard and pastes into another cell's
-// editor unchanged. Skipped only when the real screen cannot be started.
+// editor unchanged, and into a cell with a mask typed through the mask. Skipped
+// only when the real screen cannot be started.
 #include <gtest/gtest.h>
 
 #include "grid/control/VekCtrl.h"
@@ -10,7 +11,8 @@
 
 namespace {
 
-TEST(EditSdlClipboard, CopyInOneCellPastesIntoAnother)
+// One test per process: the real screen is started once.
+TEST(EditSdlClipboard, CopyInOneCellPastesIntoAnotherAndIntoAMaskedCell)
 {
     RealScreen screen;
     if (!screen.Start())
@@ -43,6 +45,23 @@ TEST(EditSdlClipboard, CopyInOneCellPastesIntoAnother)
     EXPECT_FALSE(ctrl.m_editInProgress);
     const char* stored = ctrl.QuickGetText(2, 1);
     EXPECT_EQ(std::string(stored ? stored : ""), text);
+
+    // The masked editor types the X clipboard's text through its mask: the digits
+    // land between the literals it types itself, the rest is dropped.
+    CVekCell masked;
+    masked.SetText("");
+    masked.SetMask("(000) 000-0000");
+    ctrl.SetCell(1, 2, &masked);
+    ASSERT_TRUE(platform::SetClipboardText(CString("555.123.4567 ext")));
+    ASSERT_EQ(ctrl.StartEdit(1, 2, 0), 0);
+    ASSERT_EQ(ctrl.m_editCtrlActive, &ctrl.m_maskedEditCtrl);
+    ctrl.m_maskedEditCtrl.Paste();
+    screen.Pump(50);
+    ctrl.SetFocus();
+    screen.Pump(50);
+    EXPECT_FALSE(ctrl.m_editInProgress);
+    stored = ctrl.QuickGetText(1, 2);
+    EXPECT_EQ(std::string(stored ? stored : ""), "(555) 123-4567");
 }
 
 }  // namespace
