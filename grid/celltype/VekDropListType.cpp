@@ -107,9 +107,10 @@ BOOL CVekDropListType::OnDClicked(int col, long row, RECT* rect, POINT* point)
     return FALSE;
 }
 
-// While the left button is held after a press on the button, the pressed look
-// follows the pointer in and out of the button.
-BOOL CVekDropListType::OnMouseMove(int, long, POINT* point, UINT nFlags)
+// While the left button is held after a press on the button (one that opened no
+// list: a read-only cell, or an opening the application refused), the pressed
+// look follows the pointer in and out of the button of the pressed cell.
+BOOL CVekDropListType::OnMouseMove(int col, long row, POINT* point, UINT nFlags)
 {
     if (!(nFlags & MK_LBUTTON))
         return TRUE;
@@ -119,7 +120,7 @@ BOOL CVekDropListType::OnMouseMove(int, long, POINT* point, UINT nFlags)
                         point->y <= m_btnRect.bottom;
     if (inside != (m_btnDown != FALSE)) {
         m_btnDown = inside ? TRUE : FALSE;
-        m_ctrl->RedrawCell(m_listCol, m_listRow);
+        m_ctrl->RedrawCell(col, row);
     }
     return FALSE;
 }
@@ -154,6 +155,13 @@ void CVekDropListType::CloseList()
         if (hadFocus && m_ctrl && m_ctrl->m_grid && ::IsWindow(m_ctrl->m_grid->GetSafeHwnd()))
             m_ctrl->m_grid->SetFocus();
     }
+    m_listCol = -1;
+    m_listRow = -1;
+}
+
+void CVekDropListType::AbandonList()
+{
+    m_listBox.Disown();
     m_listCol = -1;
     m_listRow = -1;
 }

@@ -59,6 +59,8 @@ public:
 
     // Opens the list for the current cell (m_listCol, m_listRow name it).
     void ShowList();
+    // Closes an open list without a word to anyone: the control's window is going.
+    void AbandonList();
 
     int m_btnWidth;
     BOOL m_btnDown = FALSE;
