@@ -68,6 +68,12 @@ CVekCtrl::~CVekCtrl()
     // its data sources may be gone already. The window goes next, while every
     // object its messages reach still exists.
     StopEditing();
+    // Nothing paints while the windows go: a derived control's fonts and cell
+    // types, which painting would reach (a focused cell area repaints its current
+    // cell when it loses the focus), are already gone.
+    for (CVekGridInfo* sheet : m_sheets)
+        if (sheet)
+            sheet->m_paintEnabled = FALSE;
     if (GetSafeHwnd())
         DestroyWindow();
     // The registry only points at data sources; they belong to whoever added them.
