@@ -24,8 +24,16 @@ protected:
     }
     CVekLstBox& List() { return grid.m_dropListType.m_listBox; }
     bool ListOpen() { return ::IsWindow(List().GetSafeHwnd()) != 0; }
-    // Presses the drop button of (col, row).
-    void ClickButton(int col, long row) { ClickCell(col, row, -5, 8); }
+    // Presses and releases the drop button of (col, row), each handled before the
+    // next arrives, as with a real pointer.
+    void ClickButton(int col, long row)
+    {
+        const CPoint p = ScreenPoint(grid.m_grid, CellPoint(col, row, -5, 8));
+        Press(p.x, p.y);
+        RunUntilIdle();
+        Release(p.x, p.y);
+        RunUntilIdle();
+    }
     std::vector<std::string> Items()
     {
         std::vector<std::string> items;
@@ -46,7 +54,10 @@ protected:
         List().SetTopIndex(index);
         RECT r{};
         List().GetItemRect(index, &r);
-        ClickClient(&List(), CPoint(r.left + 5, (r.top + r.bottom) / 2));
+        const CPoint p = ScreenPoint(&List(), CPoint(r.left + 5, (r.top + r.bottom) / 2));
+        Press(p.x, p.y);
+        RunUntilIdle();
+        Release(p.x, p.y);
         RunUntilIdle();
         ASSERT_FALSE(ListOpen());
     }

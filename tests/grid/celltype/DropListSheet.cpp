@@ -88,10 +88,14 @@ CPoint DropListTest::ButtonPoint(int col, long row)
     return GridScreenPoint(CPoint(r.right - 5, (r.top + r.bottom) / 2));
 }
 
+// The press is handled before the release arrives, as with a real pointer: the
+// release then finds the list open and holding the mouse.
 void DropListTest::ClickButton(int col, long row)
 {
     const CPoint p = ButtonPoint(col, row);
-    Click(p.x, p.y);
+    Press(p.x, p.y);
+    RunUntilIdle();
+    Release(p.x, p.y);
     RunUntilIdle();
 }
 
@@ -113,7 +117,9 @@ CPoint DropListTest::ItemPoint(int index)
 void DropListTest::ClickItem(int index)
 {
     const CPoint p = ItemPoint(index);
-    Click(p.x, p.y);
+    Press(p.x, p.y);
+    RunUntilIdle();
+    Release(p.x, p.y);
     RunUntilIdle();
 }
 

@@ -40,6 +40,7 @@ protected:
     void SetDropList(int col, long row, const char* text, const char* label, long exStyle = 0);
     // A screen point on the drop button of a visible cell.
     CPoint ButtonPoint(int col, long row);
+    // Press and release on the button, each handled before the next arrives.
     void ClickButton(int col, long row);
     // The open list's window rectangle in the cell area's client coordinates.
     CRect ListRect();
