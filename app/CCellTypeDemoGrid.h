@@ -5,6 +5,8 @@
 #pragma once
 
 #include "app/DemoStandInType.h"
+#include "grid/celltype/VekMarqueeType.h"
+#include "grid/celltype/VekNoteType.h"
 #include "grid/control/VekCtrl.h"
 #include "platform/gdi/CBitmap.h"
 #include "platform/gdi/CFont.h"
@@ -93,7 +95,7 @@ public:
     int m_autoFontIndex = 0;
 
     // "Note"
-    CDemoStandInType m_noteType;
+    CVekNoteType m_noteType;
     int m_noteIndex = 0;
 
     // "Labeled"
@@ -101,7 +103,7 @@ public:
     int m_labeledIndex = 0;
 
     // "Marquee"
-    CDemoStandInType m_marqueeType;
+    CVekMarqueeType m_marqueeType;
     int m_marqueeIndex = 0;
 
     // "Pie Chart"
