@@ -2,6 +2,7 @@
 #include "grid/celltype/VekNoteTypeEWnd.h"
 
 #include <algorithm>
+#include <string>
 
 #include "grid/celltype/VekSelectedObject.h"
 #include "platform/controls/ControlClasses.h"
@@ -26,6 +27,37 @@ void CapTo(CRect& rect, const RECT& work)
     rect.bottom = std::min<LONG>(rect.bottom, work.bottom);
     rect.right = std::max(rect.right, rect.left);
     rect.bottom = std::max(rect.bottom, rect.top);
+}
+
+// The work area of the monitor the window is on; empty when unknown.
+RECT WorkAreaOf(HWND hwnd)
+{
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetMonitorInfo(MonitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST), &info))
+        return RECT{0, 0, 0, 0};
+    return info.rcWork;
+}
+
+// The start of text that can show at all: no more lines than the work area holds
+// and no more bytes than such lines hold, cut between two characters. Laying out
+// the rest of a note of many thousand lines would take seconds, and none of it
+// would be seen.
+std::string ShownPart(const char* text, int maxLines)
+{
+    if (!text)
+        return std::string();
+    constexpr size_t kBytesPerLine = 256;  // more than a line of the narrowest glyphs
+    const size_t maxBytes = static_cast<size_t>(maxLines) * kBytesPerLine;
+    size_t n = 0;
+    int lines = 1;
+    for (; text[n] && n < maxBytes; ++n) {
+        if (text[n] == '\n' && ++lines > maxLines)
+            break;
+    }
+    while (n > 0 && text[n] && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
+        --n;
+    return std::string(text, n);
 }
 
 }  // namespace
@@ -55,7 +87,15 @@ void CVekNoteTypeEWnd::ShowNote(const CRect& rect, const char* text)
     m_wrapWidth = std::max(1, rect.Width() - kMargin);
     SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     MoveWindow(&rect, TRUE);
-    SetWindowText(text ? text : "");
+    int lineHeight = 0;
+    {
+        CClientDC dc(this);
+        const CVekSelectedObject<CFont> font(&dc, &m_font);
+        lineHeight = dc.GetTextExtent("X", 1).cy;
+    }
+    const RECT work = WorkAreaOf(m_hWnd);
+    const int room = work.bottom > work.top ? work.bottom - work.top : 2000;
+    SetWindowText(ShownPart(text, room / std::max(1, lineHeight) + 1).c_str());
     ShowWindow(SW_SHOWNOACTIVATE);
 }
 
@@ -78,10 +118,7 @@ void CVekNoteTypeEWnd::SizeToText()
     GetWindowRect(&window);
     CRect sized(window.left, window.top, window.left + measured.Width() + kMargin,
                 window.top + measured.Height() + kMargin);
-    MONITORINFO info{};
-    info.cbSize = sizeof info;
-    if (GetMonitorInfo(MonitorFromWindow(m_hWnd, MONITOR_DEFAULTTONEAREST), &info))
-        CapTo(sized, info.rcWork);
+    CapTo(sized, WorkAreaOf(m_hWnd));
     if (sized != window)
         MoveWindow(&sized, TRUE);
 }

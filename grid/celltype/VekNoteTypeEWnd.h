@@ -23,7 +23,8 @@ public:
 
     // Places the note at rect (screen coordinates) above every other window,
     // shows text wrapped to rect's width less the margin, and shrinks the window
-    // to the text. Never activates it.
+    // to the text. Never activates it. Of a very long text only the start that
+    // can fit the work area is kept.
     void ShowNote(const CRect& rect, const char* text);
     // Sizes the window to its wrapped text (keeping its top-left corner) and keeps
     // it inside the work area.
