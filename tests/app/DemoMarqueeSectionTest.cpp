@@ -107,6 +107,13 @@ TEST_F(DemoMarqueeSection, EditableMarqueeIsEditedWhileTheOthersScroll)
     EXPECT_STREQ(grid.QuickGetText(3, 101), "News");
     Advance(200);
     EXPECT_STREQ(grid.QuickGetText(3, 101), "News");
+
+    DoubleClickCell(3, 101, 10, 5);
+    EXPECT_TRUE(grid.m_editInProgress) << "a double click opens the editor too";
+    PressKey(VK_ESCAPE);
+    RunUntilIdle();
+    EXPECT_FALSE(grid.m_editInProgress);
+    EXPECT_STREQ(grid.QuickGetText(3, 101), "News");
 }
 
 // However far a marquee has scrolled, its offset is no parameter: a marquee at
