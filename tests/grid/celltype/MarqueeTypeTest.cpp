@@ -163,9 +163,7 @@ TEST_F(MarqueeTest, VisibleStoredCellsAdvanceTogetherFromTheirOwnOffsets)
     AddMarquee(0, 0, "first");
     AddMarquee(2, 3, "second");
     grid.QuickSetText(0, 0, "first");
-    CVekCell* colDefault = new CVekCell;
-    colDefault->SetCellType(grid.index);
-    grid.m_GI->m_colInfo[4].colDefault = colDefault;
+    grid.m_GI->m_colInfo[4].colDefault->SetCellType(grid.index);
     grid.QuickSetText(4, 2, "by default");
     Show();
     grid.marquee.SetScrollOffset(0, 0, 10);
