@@ -68,12 +68,11 @@ CVekCtrl::~CVekCtrl()
     // its data sources may be gone already. The window goes next, while every
     // object its messages reach still exists.
     StopEditing();
-    // Nothing paints while the windows go: a derived control's fonts and cell
-    // types, which painting would reach (a focused cell area repaints its current
-    // cell when it loses the focus), are already gone.
+    // Nothing paints while the window goes: losing the focus would repaint the
+    // current cell through its type, and the types a derived control keeps as
+    // members are gone already.
     for (CVekGridInfo* sheet : m_sheets)
-        if (sheet)
-            sheet->m_paintEnabled = FALSE;
+        sheet->m_paintEnabled = FALSE;
     if (GetSafeHwnd())
         DestroyWindow();
     // The registry only points at data sources; they belong to whoever added them.
