@@ -1,6 +1,8 @@
-// A drop list on a real X server (Xvfb) through the SDL host: a real click on the
-// button opens the list as a borderless pop-up window of its own, which the
-// server shows over the grid, and a real click on an item stores it.
+// The drop list's list on a real X server (Xvfb) through the SDL host: a real
+// click on a drop list cell's button opens the list as a borderless pop-up window
+// of its own, which the server shows over the grid, and a real click on an item
+// stores it. (One real-window test per test program: the SDL video connection
+// lives as long as the process.)
 #include <gtest/gtest.h>
 
 #include "grid/celltype/VekDropListType.h"
@@ -41,7 +43,7 @@ void ClickAt(RealScreen& screen, CPoint p)
     screen.Pump(100);
 }
 
-TEST(DropListRealWindow, TheListIsAPopUpOfItsOwnAndARealClickPicksAnItem)
+TEST(LstBoxRealWindow, TheListIsAPopUpOfItsOwnAndARealClickPicksAnItem)
 {
     RealScreen screen;
     if (!screen.Start())
