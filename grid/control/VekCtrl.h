@@ -30,6 +30,7 @@
 
 #include <vector>
 
+#include "grid/celltype/VekArrowType.h"
 #include "grid/celltype/VekCellType.h"
 #include "grid/control/VekGridInfo.h"
 #include "grid/control/VekPrintInfo.h"
@@ -461,7 +462,7 @@ public:
     CVekCellType m_normalType;
     CVekCellType m_dropListType;
     CVekCellType m_checkBoxType;
-    CVekCellType m_arrowType;
+    CVekArrowType m_arrowType;
     int m_menuCol = -1;
     long m_menuRow = -1;
     int m_menuSection = 0;
