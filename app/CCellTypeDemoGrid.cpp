@@ -13,6 +13,13 @@ BOOL MakeFont(CFont& font, int height, int weight, const char* face)
 
 } // namespace
 
+CCellTypeDemoGrid::~CCellTypeDemoGrid()
+{
+    StopEditing();
+    if (GetSafeHwnd())
+        DestroyWindow();
+}
+
 void CCellTypeDemoGrid::CreateFonts()
 {
     MakeFont(m_arialFont, 14, 500, "Arial");

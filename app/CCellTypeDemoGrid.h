@@ -15,9 +15,9 @@
 class CCellTypeDemoGrid : public CVekCtrl {
 public:
     CCellTypeDemoGrid() = default;
-    // Members go in reverse order: the bitmaps, then the fonts, then the types,
-    // then the control.
-    ~CCellTypeDemoGrid() override = default;
+    // The window goes first, while the types its last paint (a focus change)
+    // reaches still exist; then the bitmaps, the fonts, the types and the control.
+    ~CCellTypeDemoGrid() override;
 
     // Creates the fonts and bitmaps, makes the Arial font the default, registers
     // the seventeen cell types and runs the sheet set-up.

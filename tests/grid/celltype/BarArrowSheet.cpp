@@ -14,6 +14,12 @@ BarArrowCtrl::BarArrowCtrl()
     sortArrowIndex = AddCellType(&sortArrow);
 }
 
+BarArrowCtrl::~BarArrowCtrl()
+{
+    if (GetSafeHwnd())
+        DestroyWindow();
+}
+
 void BarArrowTest::SetUp()
 {
     CVekThemes::SetThemeStyle(0);

@@ -16,6 +16,8 @@ constexpr int kArrowTypeIndex = 3;
 class BarArrowCtrl : public CVekCtrl {
 public:
     BarArrowCtrl();
+    // The window goes while the types its last paint reaches still exist.
+    ~BarArrowCtrl() override;
     CVekProgressType progress;
     CVekAdvProgressType adv;
     CVekSortArrowType sortArrow;
