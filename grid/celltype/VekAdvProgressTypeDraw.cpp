@@ -133,7 +133,8 @@ void CVekAdvProgressType::DrawTicks(CDC* dc, const RECT& bar, const RECT& inner,
 
 void CVekAdvProgressType::OnDraw(CDC* dc, RECT* rect, int col, long row, CVekCell* cell, int, int)
 {
-    if (!dc || !rect || !cell)
+    // A rectangle turned inside out (a hidden part of a join) has nothing to show.
+    if (!dc || !rect || !cell || rect->right < rect->left || rect->bottom < rect->top)
         return;
     if (!m_themeOverride)
         m_useThemes = cell->GetUseThemes();
@@ -141,6 +142,8 @@ void CVekAdvProgressType::OnDraw(CDC* dc, RECT* rect, int col, long row, CVekCel
     const int value = BarPercentOf(cell);
     const short align = cell->IsPropertySet(CELLPROP_ALIGNMENT) ? cell->GetAlignment() : 0;
     const long ex = cell->GetCellTypeEx();
+    // Borders wider than a tiny cell stay inside it.
+    dc->IntersectClipRect(rect);
     DrawBorder(dc, rect, rect, cell);
     const RECT inner = *rect;
     if (inner.right <= inner.left || inner.bottom <= inner.top)

@@ -123,6 +123,8 @@ void CVekArrowType::OnDraw(CDC* dc, RECT* rect, int col, long row, CVekCell* cel
     if (!dc || !rect || !cell || rect->right < rect->left || rect->bottom < rect->top)
         return;
     const CVekSavedDC saved(dc);
+    // Borders wider than a tiny cell stay inside it.
+    dc->IntersectClipRect(rect);
     DrawBorder(dc, rect, rect, cell);
     const bool highlighted = selected != 0 || (current != 0 && (DrawSettingsOf(m_ctrl).currentCellMode & 2));
     dc->SetTextColor(highlighted ? cell->GetHTextColor() : cell->GetTextColor());

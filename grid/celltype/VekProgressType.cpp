@@ -54,11 +54,14 @@ void CVekProgressType::DrawBarPart(CDC* dc, const RECT& part, int themePart, int
 
 void CVekProgressType::OnDraw(CDC* dc, RECT* rect, int col, long row, CVekCell* cell, int selected, int current)
 {
-    if (!dc || !rect || !cell)
+    // A rectangle turned inside out (a hidden part of a join) has nothing to show.
+    if (!dc || !rect || !cell || rect->right < rect->left || rect->bottom < rect->top)
         return;
     if (!m_themeOverride)
         m_useThemes = cell->GetUseThemes();
     const CVekSavedDC saved(dc);
+    // Borders wider than a tiny cell stay inside it.
+    dc->IntersectClipRect(rect);
     DrawBorder(dc, rect, rect, cell);
     const RECT inner = *rect;
     if (inner.right <= inner.left || inner.bottom <= inner.top)

@@ -98,6 +98,8 @@ void CVekSortArrowType::OnDraw(CDC* dc, RECT* rect, int col, long row, CVekCell*
     if (!m_themeOverride)
         m_useThemes = cell->GetUseThemes();
     const CVekSavedDC saved(dc);
+    // Borders wider than a tiny cell stay inside it.
+    dc->IntersectClipRect(rect);
     DrawBorder(dc, rect, rect, cell);
     const bool printing = dc->IsPrinting();
     const double s = printing && m_ctrl && m_ctrl->m_print ? m_ctrl->m_print->m_scaleX : 1.0;
