@@ -30,6 +30,7 @@
 
 #include <vector>
 
+#include "grid/celltype/VekArrowType.h"
 #include "grid/celltype/VekCellType.h"
 #include "grid/celltype/VekDropListType.h"
 #include "grid/control/VekGridInfo.h"
@@ -462,7 +463,7 @@ public:
     CVekCellType m_normalType;
     CVekDropListType m_dropListType;
     CVekCellType m_checkBoxType;
-    CVekCellType m_arrowType;
+    CVekArrowType m_arrowType;
     int m_menuCol = -1;
     long m_menuRow = -1;
     int m_menuSection = 0;
