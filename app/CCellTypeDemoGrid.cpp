@@ -22,6 +22,13 @@ void CCellTypeDemoGrid::CreateFonts()
     MakeFont(m_timesFont, 20, 600, "Times New Roman");
 }
 
+CCellTypeDemoGrid::~CCellTypeDemoGrid()
+{
+    StopEditing();
+    if (GetSafeHwnd())
+        DestroyWindow();
+}
+
 void CCellTypeDemoGrid::OnSetup()
 {
     CreateFonts();

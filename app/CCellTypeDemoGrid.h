@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/DemoStandInType.h"
+#include "grid/celltype/VekCTDateTimePicker.h"
 #include "grid/control/VekCtrl.h"
 #include "platform/gdi/CBitmap.h"
 #include "platform/gdi/CFont.h"
@@ -12,9 +13,10 @@
 class CCellTypeDemoGrid : public CVekCtrl {
 public:
     CCellTypeDemoGrid() = default;
-    // Members go in reverse order: the bitmaps, then the fonts, then the types,
-    // then the control.
-    ~CCellTypeDemoGrid() override = default;
+    // The window goes first, while the cell types and fonts its last paint and
+    // notifications reach still exist; then the members in reverse order: the
+    // bitmaps, the fonts, the types, and the control.
+    ~CCellTypeDemoGrid() override;
 
     // Creates the fonts and bitmaps, makes the Arial font the default, registers
     // the seventeen cell types and runs the sheet set-up.
@@ -49,7 +51,7 @@ public:
     int m_radioIndex = 0;
 
     // "Date Time"
-    CDemoStandInType m_dateTimeType;
+    CVekCTDateTimePicker m_dateTimeType;
     int m_dateTimeIndex = 0;
 
     // "Push Button"

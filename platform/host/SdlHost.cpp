@@ -102,6 +102,22 @@ SDL_Window* SdlHost::Native(HWND hwnd) const
     return it == m_windows.end() ? nullptr : it->second;
 }
 
+bool SdlHost::DescribeNativeWindow(HWND hwnd, bool* borderless, RECT* bounds) const
+{
+    SDL_Window* w = Native(hwnd);
+    if (!w)
+        return false;
+    if (borderless)
+        *borderless = (SDL_GetWindowFlags(w) & SDL_WINDOW_BORDERLESS) != 0;
+    if (bounds) {
+        int x = 0, y = 0, cx = 0, cy = 0;
+        SDL_GetWindowPosition(w, &x, &y);
+        SDL_GetWindowSize(w, &cx, &cy);
+        *bounds = RECT{x, y, x + cx, y + cy};
+    }
+    return true;
+}
+
 HWND SdlHost::WindowOf(unsigned sdlWindowId) const
 {
     SDL_Window* w = SDL_GetWindowFromID(sdlWindowId);

@@ -41,6 +41,10 @@ public:
     bool SetClipboardText(const std::string& text) override;
     bool GetClipboardText(std::string& text) override;
 
+    // Whether hwnd is shown through a native window of its own; borderless and
+    // bounds (position and size on the display), when given, describe that window.
+    bool DescribeNativeWindow(HWND hwnd, bool* borderless, RECT* bounds) const;
+
 private:
     SdlHost() = default;
     HWND WindowOf(unsigned sdlWindowId) const;

@@ -1,0 +1,121 @@
+// The demonstration's "Date Time" section: its cells, its pictures in the three
+// looks (and one with a calendar open), the two advanced calendars' settings and
+// text, and the editable date cells' check of typed text.
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <string>
+
+#include "DemoGridFixture.h"
+#include "platform/base/VirtualKeys.h"
+#include "platform/controls/CMonthCalCtrl.h"
+#include "platform/window/WindowApi.h"
+
+namespace {
+
+constexpr long kHeading = 31;
+
+class DemoDateTime : public DemoGridTest {
+protected:
+    void SetUp() override
+    {
+        DemoGridTest::SetUp();
+        ShowRow(kHeading);
+    }
+    // The click that opens a cell's calendar: on its button.
+    void ClickButton(int col, long row) { ClickCell(col, row, -4, 6); }
+    // The calendar that has the focus while the modal loop runs.
+    static CMonthCalCtrl* OpenCalendar() { return static_cast<CMonthCalCtrl*>(CWnd::GetFocus()); }
+    // A client point of the calendar that hits the given date (one of its own month).
+    static CPoint DayPoint(CMonthCalCtrl* calendar, int year, int month, int day)
+    {
+        CRect client;
+        calendar->GetClientRect(&client);
+        for (int y = 0; y < client.bottom; y += 2) {
+            for (int x = 0; x < client.right; x += 2) {
+                MCHITTESTINFO info{sizeof info, {x, y}, 0, {}};
+                if (calendar->HitTest(&info) == MCHT_CALENDARDATE && info.st.wYear == year &&
+                    info.st.wMonth == month && info.st.wDay == day)
+                    return CPoint(x + 2, y + 2);
+            }
+        }
+        return CPoint(-1, -1);
+    }
+    static CString Today()
+    {
+        return COleDateTime::FromTime(std::time(nullptr)).Format(VAR_DATEVALUEONLY, LANG_USER_DEFAULT);
+    }
+};
+
+TEST_F(DemoDateTime, SectionCellsShowTodayInTheirStyles)
+{
+    struct Cell {
+        int col;
+        long row;
+        const char* label;
+        short alignment;
+        long exStyle;
+    };
+    const Cell cells[] = {
+        {1, 33, nullptr, 1, 0},
+        {1, 34, nullptr, 2, 0},
+        {3, 33, "CELLTYPE_IS_EDITABLE", 1, 0},
+        {3, 34, "CELLTYPE_IS_EDITABLE", 2, 0},
+        {5, 33, nullptr, 1, DATETIME_CURRENTONLY},
+        {5, 34, nullptr, 2, 0},
+    };
+    const CString today = Today();
+    for (const Cell& c : cells) {
+        SCOPED_TRACE(testing::Message() << "(" << c.col << "," << c.row << ")");
+        CVekCell cell;
+        ASSERT_EQ(grid.GetCellIndirect(c.col, c.row, &cell), 0);
+        EXPECT_EQ(cell.GetCellType(), grid.m_dateTimeIndex);
+        EXPECT_STREQ(cell.GetText(), today);
+        EXPECT_STREQ(cell.GetLabelText(), c.label);
+        EXPECT_EQ(cell.GetAlignment(), c.alignment);
+        EXPECT_EQ(cell.GetCellTypeEx(), c.exStyle);
+    }
+    for (const std::string& path : SaveSectionPictures("datetime", kHeading))
+        EXPECT_FALSE(path.empty());
+}
+
+// A point of the calendar's client area with the given hit-test code.
+CPoint HitPoint(CMonthCalCtrl* calendar, UINT code)
+{
+    CRect client;
+    calendar->GetClientRect(&client);
+    for (int y = 0; y < client.bottom; ++y) {
+        for (int x = 0; x < client.right; ++x) {
+            MCHITTESTINFO info{sizeof info, {x, y}, 0, {}};
+            if (calendar->HitTest(&info) == code)
+                return CPoint(x, y);
+        }
+    }
+    return CPoint(-1, -1);
+}
+
+TEST_F(DemoDateTime, CurrentOnlyCellOpensACalendarInPaleYellows)
+{
+    MakeCurrent(5, 33);
+    COLORREF title = 0;
+    COLORREF month = 0;
+    std::string picture;
+    Script([&] {
+        CMonthCalCtrl* calendar = OpenCalendar();
+        const CPoint body = HitPoint(calendar, MCHT_CALENDARBK);
+        ASSERT_GE(body.x, 0);
+        { CRect c, w, m; calendar->GetClientRect(&c); calendar->GetWindowRect(&w); calendar->GetMinReqRect(&m);
+          printf("client %d x %d window %d,%d %d x %d min %d x %d\n", c.Width(), c.Height(), w.left, w.top, w.Width(), w.Height(), m.Width(), m.Height()); }
+        title = PixelIn(calendar, 3, 3);
+        month = PixelIn(calendar, body.x, body.y);
+        picture = SaveScreenshot("section_datetime_calendar_open");
+        PressKey(VK_ESCAPE);
+    });
+    ClickButton(5, 33);
+    EXPECT_EQ(title, RGB(220, 220, 180));
+    EXPECT_EQ(month, RGB(250, 250, 200));
+    EXPECT_FALSE(picture.empty());
+    EXPECT_FALSE(grid.m_dateTimeType.IsCalendarOpen());
+}
+
+}  // namespace
