@@ -77,9 +77,7 @@ void CCellTypeDemoGrid::OnRClicked(int col, long row, int /*updn*/, RECT* /*rect
 void CCellTypeDemoGrid::OnDClicked(int col, long row, RECT* /*rect*/, POINT* /*point*/, int processed)
 {
     CVekCell cell;
-    if (GetCell(col, row, &cell) != 0 || !IsEditableCell(&cell))
-        return;
-    if (processed && cell.GetCellType() == m_spinIndex)
+    if (processed || GetCell(col, row, &cell) != 0 || !IsEditableCell(&cell))
         return;
     StartEdit();
 }

@@ -41,6 +41,16 @@ protected:
         }
         return CPoint(-1, -1);
     }
+    // Types text into the current cell: the first key opens the editor, the rest
+    // goes to it.
+    void TypeIntoCell(const CString& text)
+    {
+        const std::string all(text);
+        Type(all.substr(0, 1).c_str());
+        RunUntilIdle();
+        Type(all.substr(1).c_str());
+        RunUntilIdle();
+    }
     static CString Today()
     {
         return COleDateTime::FromTime(std::time(nullptr)).Format(VAR_DATEVALUEONLY, LANG_USER_DEFAULT);
@@ -104,8 +114,6 @@ TEST_F(DemoDateTime, CurrentOnlyCellOpensACalendarInPaleYellows)
         CMonthCalCtrl* calendar = OpenCalendar();
         const CPoint body = HitPoint(calendar, MCHT_CALENDARBK);
         ASSERT_GE(body.x, 0);
-        { CRect c, w, m; calendar->GetClientRect(&c); calendar->GetWindowRect(&w); calendar->GetMinReqRect(&m);
-          printf("client %d x %d window %d,%d %d x %d min %d x %d\n", c.Width(), c.Height(), w.left, w.top, w.Width(), w.Height(), m.Width(), m.Height()); }
         title = PixelIn(calendar, 3, 3);
         month = PixelIn(calendar, body.x, body.y);
         picture = SaveScreenshot("section_datetime_calendar_open");
@@ -116,6 +124,91 @@ TEST_F(DemoDateTime, CurrentOnlyCellOpensACalendarInPaleYellows)
     EXPECT_EQ(month, RGB(250, 250, 200));
     EXPECT_FALSE(picture.empty());
     EXPECT_FALSE(grid.m_dateTimeType.IsCalendarOpen());
+}
+
+// (5,34) opens two months, one above the other, and writes the chosen day as
+// "%b %d, %y"; that text opens the calendar on the same day again.
+TEST_F(DemoDateTime, AdvancedCellWritesItsOwnFormAndReopensOnIt)
+{
+    const CString start = COleDateTime(2026, 12, 22, 0, 0, 0).Format(VAR_DATEVALUEONLY, LANG_USER_DEFAULT);
+    grid.QuickSetText(5, 34, start);
+    MakeCurrent(5, 34);
+    bool twoDown = false;
+    std::string picture;
+    Script([&] {
+        CMonthCalCtrl* calendar = OpenCalendar();
+        twoDown = DayPoint(calendar, 2027, 1, 15).x >= 0 && DayPoint(calendar, 2027, 2, 15).x < 0;
+        CRect client;
+        calendar->GetClientRect(&client);
+        twoDown = twoDown && client.Height() > 3 * client.Width() / 2;
+        picture = SaveScreenshot("section_datetime_two_months_open");
+        ClickClient(calendar, DayPoint(calendar, 2026, 12, 9));
+    });
+    ClickButton(5, 34);
+    EXPECT_TRUE(twoDown);
+    EXPECT_FALSE(picture.empty());
+    const CString expected = COleDateTime(2026, 12, 9, 0, 0, 0).Format("%b %d, %y");
+    EXPECT_STREQ(grid.QuickGetText(5, 34), expected);
+
+    SYSTEMTIME reopened{};
+    Script([&] {
+        OpenCalendar()->GetCurSel(&reopened);
+        PressKey(VK_ESCAPE);
+    });
+    ClickButton(5, 34);
+    EXPECT_EQ(reopened.wYear, 2026);
+    EXPECT_EQ(reopened.wMonth, 12);
+    EXPECT_EQ(reopened.wDay, 9);
+    EXPECT_STREQ(grid.QuickGetText(5, 34), expected);
+}
+
+// Typing into an editable date cell opens the editor; a text that is no date keeps
+// it open, Esc closes it, a date is stored. Enter and a double click on the button
+// open the calendar, never an editor.
+TEST_F(DemoDateTime, EditableDateCellsCheckWhatIsTyped)
+{
+    MakeCurrent(3, 33);
+    const CString today = Today();
+    TypeIntoCell("soon");
+    ASSERT_TRUE(grid.m_editInProgress);
+    CString typed;
+    grid.m_editCtrl.GetWindowText(typed);
+    EXPECT_STREQ(typed, "soon");
+    PressKey(VK_RETURN);
+    RunUntilIdle();
+    EXPECT_TRUE(grid.m_editInProgress) << "not a date: the editor stays";
+    PressKey(VK_ESCAPE);
+    RunUntilIdle();
+    EXPECT_FALSE(grid.m_editInProgress);
+    EXPECT_STREQ(grid.QuickGetText(3, 33), today);
+
+    const CString date = COleDateTime(2026, 12, 9, 0, 0, 0).Format(VAR_DATEVALUEONLY, LANG_USER_DEFAULT);
+    TypeIntoCell(date);
+    PressKey(VK_RETURN);
+    RunUntilIdle();
+    EXPECT_FALSE(grid.m_editInProgress);
+    EXPECT_STREQ(grid.QuickGetText(3, 33), date);
+
+    bool editorOverCalendar = true;
+    Script([&] {
+        editorOverCalendar = grid.m_editInProgress != 0;
+        PressKey(VK_ESCAPE);
+    });
+    PressKey(VK_RETURN);
+    RunUntilIdle();
+    EXPECT_FALSE(editorOverCalendar);
+    EXPECT_FALSE(grid.m_editInProgress) << "Enter opened the calendar only";
+
+    int calendars = 0;
+    Script([&] {
+        ++calendars;
+        PressKey(VK_ESCAPE);
+    });
+    const CPoint button = CellPoint(3, 34, -4, 6);
+    DoubleClickClient(grid.m_grid, button);
+    RunUntilIdle();
+    EXPECT_EQ(calendars, 1);
+    EXPECT_FALSE(grid.m_editInProgress) << "the double click on the button was the calendar's";
 }
 
 }  // namespace
