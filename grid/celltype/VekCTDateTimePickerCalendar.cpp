@@ -21,6 +21,7 @@ namespace {
 
 constexpr DWORD kSettingsStyleBits = MCS_WEEKNUMBERS | MCS_NOTODAYCIRCLE | MCS_NOTODAY;
 constexpr int kMaxMonths = 12;
+constexpr WORD kLastYear = 9999;
 
 // A press of any button, in the client or the non-client area; the second press
 // of a double click is a press too (it would move the focus away from the calendar).
@@ -166,8 +167,13 @@ bool CVekCTDateTimePicker::CreateCalendar(CMonthCalCtrl& calendar, int col, long
     if (m_ctrl->GetCellRect(col, row, &r) != 0)
         return false;
     m_ctrl->m_grid->ClientToScreen(&r);
-    return calendar.CreateEx(WS_EX_DLGMODALFRAME, MONTHCAL_CLASS, "", WS_POPUP, r.left, r.bottom + 1, 0, 0,
-                             m_ctrl->GetSafeHwnd(), nullptr) != FALSE;
+    if (!calendar.CreateEx(WS_EX_DLGMODALFRAME, MONTHCAL_CLASS, "", WS_POPUP, r.left, r.bottom + 1, 0, 0,
+                           m_ctrl->GetSafeHwnd(), nullptr))
+        return false;
+    // Days after the last one a date text can hold are not offered.
+    const SYSTEMTIME last{kLastYear, 12, 0, 31, 0, 0, 0, 0};
+    calendar.SetRange(nullptr, &last);
+    return true;
 }
 
 // Reads the calendar's settings into the record, lets the application change them
@@ -265,9 +271,13 @@ CVekCTDateTimePicker::Outcome CVekCTDateTimePicker::RunCalendarLoop(CMonthCalCtr
                 SYSTEMTIME day = info.st;
                 if (hit == MCHT_TODAYLINK)
                     calendar.GetToday(&day);
-                popup.date = FromSystemTime(day);
-                decided = true;
-                outcome = Outcome::Accept;
+                const COleDateTime chosen = FromSystemTime(day);
+                // A day past the range (a trailing day after the last month) is no choice.
+                if (chosen.GetStatus() == COleDateTime::valid) {
+                    popup.date = chosen;
+                    decided = true;
+                    outcome = Outcome::Accept;
+                }
             }
         } else if (msg.message == WM_KEYDOWN && msg.hwnd == hwnd &&
                    (msg.wParam == VK_ESCAPE || msg.wParam == VK_RETURN)) {

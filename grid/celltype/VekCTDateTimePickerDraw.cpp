@@ -70,9 +70,14 @@ void CVekCTDateTimePicker::OnDraw(CDC* dc, RECT* rect, int col, long row, CVekCe
     CRect inner;
     DrawBorder(dc, &button, &inner, &face);
 
+    // Themed, the cell's background also covers the pixel column between the text
+    // and the button, which the classic look fills with its separator line.
     const int state = CVekThemes::GetThemeState(selected > 0, current > 0);
-    const bool themed = m_useThemes && CVekThemes::DrawThemePart(nullptr, dc->GetSafeHdc(), ThemeCell, state, &button, nullptr) &&
-                        CVekThemes::DrawThemePart(nullptr, dc->GetSafeHdc(), ThemeDropButton, state, &button, nullptr);
+    CRect under(button);
+    under.left -= 1;
+    const HDC hdc = dc->GetSafeHdc();
+    const bool themed = m_useThemes && CVekThemes::DrawThemePart(nullptr, hdc, ThemeCell, state, &under, nullptr) &&
+                        CVekThemes::DrawThemePart(nullptr, hdc, ThemeDropButton, state, &button, nullptr);
     if (!themed)
         DrawButtonClassic(dc, button, inner);
 

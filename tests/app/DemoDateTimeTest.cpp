@@ -104,26 +104,33 @@ CPoint HitPoint(CMonthCalCtrl* calendar, UINT code)
     return CPoint(-1, -1);
 }
 
+// In each look the calendar of (5,33) opens under the cell in its pale colours.
 TEST_F(DemoDateTime, CurrentOnlyCellOpensACalendarInPaleYellows)
 {
+    static const char* const kLooks[] = {"classic", "style1", "style2"};
     MakeCurrent(5, 33);
-    COLORREF title = 0;
-    COLORREF month = 0;
-    std::string picture;
-    Script([&] {
-        CMonthCalCtrl* calendar = OpenCalendar();
-        const CPoint body = HitPoint(calendar, MCHT_CALENDARBK);
-        ASSERT_GE(body.x, 0);
-        title = PixelIn(calendar, 3, 3);
-        month = PixelIn(calendar, body.x, body.y);
-        picture = SaveScreenshot("section_datetime_calendar_open");
-        PressKey(VK_ESCAPE);
-    });
-    ClickButton(5, 33);
-    EXPECT_EQ(title, RGB(220, 220, 180));
-    EXPECT_EQ(month, RGB(250, 250, 200));
-    EXPECT_FALSE(picture.empty());
-    EXPECT_FALSE(grid.m_dateTimeType.IsCalendarOpen());
+    for (int look = 0; look < 3; ++look) {
+        SCOPED_TRACE(kLooks[look]);
+        UseLook(look);
+        COLORREF title = 0;
+        COLORREF month = 0;
+        std::string picture;
+        Script([&] {
+            CMonthCalCtrl* calendar = OpenCalendar();
+            const CPoint body = HitPoint(calendar, MCHT_CALENDARBK);
+            ASSERT_GE(body.x, 0);
+            title = PixelIn(calendar, 3, 3);
+            month = PixelIn(calendar, body.x, body.y);
+            picture = SaveScreenshot(std::string("section_datetime_calendar_open_") + kLooks[look]);
+            PressKey(VK_ESCAPE);
+        });
+        ClickButton(5, 33);
+        EXPECT_EQ(title, RGB(220, 220, 180));
+        EXPECT_EQ(month, RGB(250, 250, 200));
+        EXPECT_FALSE(picture.empty());
+        EXPECT_FALSE(grid.m_dateTimeType.IsCalendarOpen());
+    }
+    UseLook(0);
 }
 
 // (5,34) opens two months, one above the other, and writes the chosen day as

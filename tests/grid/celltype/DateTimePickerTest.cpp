@@ -236,6 +236,7 @@ TEST_F(DateTimePickerTest, EnterOpensAndEnterAgainRewritesTheDateReadFromTheCell
         {"2026-12-22", "12/22/2026"},
         {"Dec 5, 2026", "12/05/2026"},
         {"next week", "Invalid DateTime"},
+        {"1/1/1500", "01/01/1500"},  // before the calendar's first day: it opens on today
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.before);
@@ -325,6 +326,27 @@ TEST_F(DateTimePickerTest, QuitOrALostCalendarWindowEndsTheLoop)
     EXPECT_EQ(Text(), "12/22/2026");
     EXPECT_EQ(grid.log, (std::vector<std::string>{"201 (1,2)", "201 (1,2)"}));
     EXPECT_FALSE(PeekMessage(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE));
+}
+
+// The calendar ends with the last day a date text can hold: the days after it are
+// shown but are no choice.
+TEST_F(DateTimePickerTest, DaysPastTheLastDateAreNoChoice)
+{
+    grid.QuickSetText(kCol, kRow, "12/20/9999");
+    bool stayedOpen = false;
+    Script([&] {
+        CMonthCalCtrl* calendar = Calendar();
+        ClickCalendar(calendar, Find(calendar, MCHT_TITLEBTNNEXT));
+        ClickCalendar(calendar, Find(calendar, MCHT_CALENDARDATENEXT, 10000, 1, 1));
+    });
+    Script([&] {
+        stayedOpen = grid.picker.IsCalendarOpen();
+        CMonthCalCtrl* calendar = Calendar();
+        ClickCalendar(calendar, Find(calendar, MCHT_CALENDARDATE, 9999, 12, 31));
+    });
+    ClickButton();
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(Text(), "12/31/9999");
 }
 
 TEST_F(DateTimePickerTest, OpeningConfirmsTheDateAndAReadOnlyCellKeepsItsText)
