@@ -13,6 +13,15 @@ BOOL MakeFont(CFont& font, int height, int weight, const char* face)
 
 } // namespace
 
+// An open editor hands the focus back to the cell area, which repaints the current
+// cell: that must happen before the cell types are destroyed.
+CCellTypeDemoGrid::~CCellTypeDemoGrid()
+{
+    StopEditing();
+    if (GetSafeHwnd())
+        DestroyWindow();
+}
+
 void CCellTypeDemoGrid::CreateFonts()
 {
     MakeFont(m_arialFont, 14, 500, "Arial");
@@ -20,13 +29,6 @@ void CCellTypeDemoGrid::CreateFonts()
     MakeFont(m_largeFont, 16, 500, "MS Sans Serif");
     MakeFont(m_largeBoldFont, 16, 900, "MS Sans Serif");
     MakeFont(m_timesFont, 20, 600, "Times New Roman");
-}
-
-CCellTypeDemoGrid::~CCellTypeDemoGrid()
-{
-    StopEditing();
-    if (GetSafeHwnd())
-        DestroyWindow();
 }
 
 void CCellTypeDemoGrid::OnSetup()

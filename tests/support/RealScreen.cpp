@@ -47,6 +47,37 @@ Fn Symbol(void* lib, const char* name)
     return lib ? reinterpret_cast<Fn>(dlsym(lib, name)) : nullptr;
 }
 
+// One server for the whole test program: SDL keeps its connection to the first
+// display it opened for the life of the process, so every real-window test of a
+// program runs on the same server. It is stopped when the program ends.
+struct SharedServer {
+    int pid = -1;
+    std::string dir;
+    std::string display;
+    ~SharedServer()
+    {
+        if (pid > 0) {
+            kill(pid, SIGTERM);
+            int status = 0;
+            waitpid(pid, &status, 0);
+        }
+        std::error_code ec;
+        if (!dir.empty())
+            fs::remove_all(dir, ec);
+    }
+    bool Alive()
+    {
+        int status = 0;
+        return pid > 0 && waitpid(pid, &status, WNOHANG) == 0;
+    }
+};
+
+SharedServer& Server()
+{
+    static SharedServer server;
+    return server;
+}
+
 uint32_t BigEndian(const std::vector<unsigned char>& b, size_t at)
 {
     return (uint32_t(b[at]) << 24) | (uint32_t(b[at + 1]) << 16) | (uint32_t(b[at + 2]) << 8) | uint32_t(b[at + 3]);
@@ -66,7 +97,6 @@ RealScreen::~RealScreen()
         dlclose(m_xtst);
     if (m_x11)
         dlclose(m_x11);
-    StopServer();
 }
 
 bool RealScreen::Start()
@@ -99,6 +129,12 @@ bool RealScreen::InstallSdlHost()
 
 bool RealScreen::SpawnServer()
 {
+    SharedServer& server = Server();
+    if (server.Alive()) {
+        m_dir = server.dir;
+        m_display = server.display;
+        return true;
+    }
     m_dir = (fs::temp_directory_path() / ("zorvel-real-" + std::to_string(getpid()))).string();
     fs::create_directories(m_dir);
     for (int n = 450 + getpid() % 50; n < 700; ++n) {
@@ -129,16 +165,24 @@ bool RealScreen::SpawnServer()
                 m_pid = -1;
                 break;
             }
-            if (fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) && fs::exists(m_dir + "/Xvfb_screen0"))
+            if (fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) && fs::exists(m_dir + "/Xvfb_screen0")) {
+                server.pid = m_pid;
+                server.dir = m_dir;
+                server.display = m_display;
+                m_pid = -1;
                 return true;
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         StopServer();
     }
+    std::error_code ec;
+    fs::remove_all(m_dir, ec);
     error = "no Xvfb display could be opened";
     return false;
 }
 
+// Stops a server that did not come up.
 void RealScreen::StopServer()
 {
     if (m_pid > 0) {
@@ -146,10 +190,6 @@ void RealScreen::StopServer()
         int status = 0;
         waitpid(m_pid, &status, 0);
         m_pid = -1;
-    }
-    if (!m_dir.empty()) {
-        std::error_code ec;
-        fs::remove_all(m_dir, ec);
     }
 }
 
