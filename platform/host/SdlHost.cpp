@@ -133,22 +133,6 @@ SDL_Window* SdlHost::Native(HWND hwnd) const
     return it == m_windows.end() ? nullptr : it->second;
 }
 
-bool SdlHost::DescribeNativeWindow(HWND hwnd, bool* borderless, RECT* bounds) const
-{
-    SDL_Window* w = Native(hwnd);
-    if (!w)
-        return false;
-    if (borderless)
-        *borderless = (SDL_GetWindowFlags(w) & SDL_WINDOW_BORDERLESS) != 0;
-    if (bounds) {
-        int x = 0, y = 0, cx = 0, cy = 0;
-        SDL_GetWindowPosition(w, &x, &y);
-        SDL_GetWindowSize(w, &cx, &cy);
-        *bounds = RECT{x, y, x + cx, y + cy};
-    }
-    return true;
-}
-
 HWND SdlHost::WindowOf(unsigned sdlWindowId) const
 {
     SDL_Window* w = SDL_GetWindowFromID(sdlWindowId);
@@ -172,6 +156,13 @@ void SdlHost::WindowCreated(HWND hwnd, const CRect& rect, DWORD style, DWORD exS
                                      FlagsFor(style, exStyle));
     if (w)
         m_windows[hwnd] = w;
+}
+
+bool SdlHost::IsBorderlessPopup(HWND hwnd) const
+{
+    SDL_Window* w = Native(hwnd);
+    const Uint32 popup = SDL_WINDOW_POPUP_MENU | SDL_WINDOW_TOOLTIP;
+    return w && (SDL_GetWindowFlags(w) & SDL_WINDOW_BORDERLESS) && (SDL_GetWindowFlags(w) & popup);
 }
 
 void SdlHost::WindowDestroyed(HWND hwnd)

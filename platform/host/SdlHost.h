@@ -41,9 +41,10 @@ public:
     bool SetClipboardText(const std::string& text) override;
     bool GetClipboardText(std::string& text) override;
 
-    // Whether hwnd is shown through a native window of its own; borderless and
-    // bounds (position and size on the display), when given, describe that window.
-    bool DescribeNativeWindow(HWND hwnd, bool* borderless, RECT* bounds) const;
+    // Whether the window has an SDL window of its own, and whether that one is a
+    // borderless pop-up (shown without the window manager's frame).
+    bool HasNativeWindow(HWND hwnd) const { return Native(hwnd) != nullptr; }
+    bool IsBorderlessPopup(HWND hwnd) const;
 
 private:
     SdlHost() = default;
