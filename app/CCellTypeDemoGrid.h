@@ -7,6 +7,7 @@
 #include "app/DemoStandInType.h"
 #include "grid/celltype/VekAdvProgressType.h"
 #include "grid/celltype/VekAutoFontType.h"
+#include "grid/celltype/VekCTDateTimePicker.h"
 #include "grid/celltype/VekLabeledType.h"
 #include "grid/celltype/VekMarqueeType.h"
 #include "grid/celltype/VekMultiFontType.h"
@@ -61,7 +62,7 @@ public:
     int m_radioIndex = 0;
 
     // "Date Time"
-    CDemoStandInType m_dateTimeType;
+    CVekCTDateTimePicker m_dateTimeType;
     int m_dateTimeIndex = 0;
 
     // "Push Button"

@@ -19,7 +19,9 @@ public:
     RealScreen(const RealScreen&) = delete;
     RealScreen& operator=(const RealScreen&) = delete;
 
-    // Starts Xvfb (1280 × 1024), installs the SDL host on it with the real clock.
+    // Starts Xvfb (1280 × 1024), or reuses the one an earlier test of the program
+    // started (it runs until the program ends), and installs the SDL host on it
+    // with the real clock.
     // False with `error` set when the server, SDL or the test extension is missing.
     bool Start();
     // The steps of Start for tests that need no pointer input: the server alone
