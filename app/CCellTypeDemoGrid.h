@@ -5,6 +5,9 @@
 #pragma once
 
 #include "app/DemoStandInType.h"
+#include "grid/celltype/VekButtonType.h"
+#include "grid/celltype/VekEllipsisType.h"
+#include "grid/celltype/VekSpinButtonType.h"
 #include "grid/control/VekCtrl.h"
 #include "platform/gdi/CBitmap.h"
 #include "platform/gdi/CFont.h"
@@ -53,15 +56,15 @@ public:
     int m_dateTimeIndex = 0;
 
     // "Push Button"
-    CDemoStandInType m_buttonType;
+    CVekButtonType m_buttonType;
     int m_buttonIndex = 0;
 
     // "Ellipsis Button"
-    CDemoStandInType m_ellipsisType;
+    CVekEllipsisType m_ellipsisType;
     int m_ellipsisIndex = 0;
 
     // "Spin Button"
-    CDemoStandInType m_spinType;
+    CVekSpinButtonType m_spinType;
     int m_spinIndex = 0;
 
     // "Slider"
