@@ -13,6 +13,13 @@ BOOL MakeFont(CFont& font, int height, int weight, const char* face)
 
 } // namespace
 
+// Losing the focus on the way out repaints the current cell through its type: the
+// window must go while the types are alive.
+CCellTypeDemoGrid::~CCellTypeDemoGrid()
+{
+    DestroyWindow();
+}
+
 void CCellTypeDemoGrid::CreateFonts()
 {
     MakeFont(m_arialFont, 14, 500, "Arial");

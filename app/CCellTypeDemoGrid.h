@@ -15,9 +15,9 @@
 class CCellTypeDemoGrid : public CVekCtrl {
 public:
     CCellTypeDemoGrid() = default;
-    // Members go in reverse order: the bitmaps, then the fonts, then the types,
-    // then the control.
-    ~CCellTypeDemoGrid() override = default;
+    // Destroys the window first, while the cell types it paints with still exist;
+    // then the members go in reverse order: the bitmaps, the fonts, the types.
+    ~CCellTypeDemoGrid() override;
 
     // Creates the fonts and bitmaps, makes the Arial font the default, registers
     // the seventeen cell types and runs the sheet set-up.
