@@ -13,11 +13,13 @@ BOOL MakeFont(CFont& font, int height, int weight, const char* face)
 
 } // namespace
 
-// Losing the focus on the way out repaints the current cell through its type: the
-// window must go while the types are alive.
+// An open editor hands the focus back to the cell area, which repaints the current
+// cell: that must happen before the cell types are destroyed.
 CCellTypeDemoGrid::~CCellTypeDemoGrid()
 {
-    DestroyWindow();
+    StopEditing();
+    if (GetSafeHwnd())
+        DestroyWindow();
 }
 
 void CCellTypeDemoGrid::CreateFonts()
