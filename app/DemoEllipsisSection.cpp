@@ -43,11 +43,6 @@ int CCellTypeDemoGrid::NotifyEllipsis(int col, long row, long msg, long /*param*
     CVekCell cell;
     GetCell(col, row, &cell);
     const long p = cell.GetParam();
-    if (p == kStartsCalculator)
-        StartDemoProgram(kCalculatorProgram);
-    else if (p == kStartsNotepad)
-        StartDemoProgram(kNotepadProgram);
-    else
-        ShowNotification(this, kClickedText);
+    ActOnButtonClick(this, p, kStartsCalculator, kStartsNotepad);
     return 1;
 }

@@ -14,3 +14,13 @@ int ShowNotification(CWnd* owner, const char* text)
 {
     return MessageBox(owner ? owner->GetSafeHwnd() : nullptr, text, "Cell Type Notification", MB_OK);
 }
+
+void ActOnButtonClick(CWnd* owner, long param, long calculatorParam, long notepadParam)
+{
+    if (param == calculatorParam)
+        StartDemoProgram(kCalculatorProgram);
+    else if (param == notepadParam)
+        StartDemoProgram(kNotepadProgram);
+    else
+        ShowNotification(owner, kClickedText);
+}

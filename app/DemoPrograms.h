@@ -15,3 +15,7 @@ UINT StartDemoProgram(const char* name);
 // A modal box with text, the caption "Cell Type Notification" and an OK button,
 // owned by owner; returns the box's answer.
 int ShowNotification(CWnd* owner, const char* text);
+// What a click on a demonstration button does: the parameter that names the
+// calculator starts it, the one that names the notepad starts that, any other
+// says the button was clicked.
+void ActOnButtonClick(CWnd* owner, long param, long calculatorParam, long notepadParam);

@@ -56,12 +56,7 @@ int CCellTypeDemoGrid::NotifyButton(int col, long row, long msg, long /*param*/)
     GetCell(col, row, &cell);
     const long p = cell.GetParam();
     if (msg == CTN_BUTTON_CLICK) {
-        if (p == kStartsCalculator)
-            StartDemoProgram(kCalculatorProgram);
-        else if (p == kStartsNotepad)
-            StartDemoProgram(kNotepadProgram);
-        else
-            ShowNotification(this, kClickedText);
+        ActOnButtonClick(this, p, kStartsCalculator, kStartsNotepad);
     } else if (msg == CTN_BUTTON_DOWN && p == kBoxOnPress) {
         ShowNotification(this, "The button pressed");
     }

@@ -1,6 +1,6 @@
 #include "grid/celltype/VekButtonType.h"
 
-#include "grid/celltype/VekButtonTracking.h"
+#include "grid/celltype/VekButtonParts.h"
 #include "grid/control/VekCtrl.h"
 #include "grid/model/VekCell.h"
 #include "grid/themes/VekThemes.h"

@@ -1,13 +1,11 @@
 #include "grid/celltype/VekEllipsisType.h"
 
-#include "grid/celltype/VekButtonTracking.h"
+#include "grid/celltype/VekButtonParts.h"
 #include "grid/celltype/VekPrintScale.h"
 #include "grid/celltype/VekSavedDC.h"
-#include "grid/celltype/VekSelectedObject.h"
 #include "grid/control/VekCtrl.h"
 #include "grid/model/VekCell.h"
 #include "grid/themes/VekThemes.h"
-#include "platform/base/SysColors.h"
 #include "platform/base/SysMetrics.h"
 #include "platform/gdi/CDC.h"
 
@@ -38,8 +36,7 @@ void DrawDots(CDC* dc, const RECT& button, int buttonWidth, double scale)
 CVekEllipsisType::CVekEllipsisType() : m_btnWidth(GetSystemMetrics(SM_CXVSCROLL))
 {
     m_canOverlap = FALSE;
-    m_facePen.CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNFACE));
-    m_faceBrush.CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
+    CreateButtonFace(m_facePen, m_faceBrush);
 }
 
 CVekEllipsisType::~CVekEllipsisType() = default;
@@ -152,12 +149,7 @@ void CVekEllipsisType::DrawButtonFace(CDC* dc, const RECT& button, const RECT& i
                                       DT_CENTER | DT_VCENTER | DT_SINGLELINE, &inner);
         return;
     }
-    dc->SetBkColor(GetSysColor(COLOR_BTNFACE));
-    dc->FillRect(&inner, &m_faceBrush);
-    {
-        const CVekSelectedObject<CPen> pen(dc, &m_facePen);
-        dc->MoveTo(button.left - 1, button.top);
-        dc->LineTo(button.left - 1, button.bottom);
-    }
+    FillButtonFace(dc, inner, m_faceBrush);
+    DrawButtonFaceLine(dc, m_facePen, button.left - 1, button.top, button.bottom);
     DrawDots(dc, button, m_btnWidth, scale);
 }

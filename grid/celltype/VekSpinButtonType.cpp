@@ -1,14 +1,12 @@
 #include "grid/celltype/VekSpinButtonType.h"
 
-#include "grid/celltype/VekButtonTracking.h"
+#include "grid/celltype/VekButtonParts.h"
 #include "grid/celltype/VekPrintScale.h"
 #include "grid/celltype/VekSavedDC.h"
-#include "grid/celltype/VekSelectedObject.h"
 #include "grid/control/VekCtrl.h"
 #include "grid/model/VekCell.h"
 #include "grid/themes/VekThemes.h"
 #include "platform/base/Messages.h"
-#include "platform/base/SysColors.h"
 #include "platform/base/SysMetrics.h"
 #include "platform/gdi/CDC.h"
 
@@ -63,8 +61,7 @@ CVekSpinButtonType::CVekSpinButtonType() : m_btnWidth(GetSystemMetrics(SM_CXVSCR
 {
     // The text is drawn beside the buttons only: it never reaches into a neighbour.
     m_canOverlap = FALSE;
-    m_facePen.CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNFACE));
-    m_faceBrush.CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
+    CreateButtonFace(m_facePen, m_faceBrush);
 }
 
 CVekSpinButtonType::~CVekSpinButtonType() = default;
@@ -184,11 +181,7 @@ void CVekSpinButtonType::OnDraw(CDC* dc, RECT* rect, int col, long row, CVekCell
     DrawHalf(dc, RECT{column.left, column.top, column.right, split}, true, mine && m_upDown, state, height, s, cell);
     DrawHalf(dc, RECT{column.left, split, column.right, column.bottom}, false, mine && m_downDown, state, height, s,
              cell);
-    {
-        const CVekSelectedObject<CPen> pen(dc, &m_facePen);
-        dc->MoveTo(column.left - d, column.top);
-        dc->LineTo(column.left - d, column.bottom);
-    }
+    DrawButtonFaceLine(dc, m_facePen, column.left - d, column.top, column.bottom);
     rect->left = left0;
     rect->right -= static_cast<int>((m_btnWidth + 1) * s);
     DrawText(dc, rect, 0, col, row, cell, selected, current);
@@ -206,8 +199,7 @@ void CVekSpinButtonType::DrawHalf(CDC* dc, const RECT& half, bool upper, bool pr
     const int part = upper ? ThemeSpinUp : ThemeSpinDown;
     if (m_useThemes && CVekThemes::DrawThemePart(nullptr, dc->GetSafeHdc(), part, state, &inner, nullptr))
         return;
-    dc->SetBkColor(GetSysColor(COLOR_BTNFACE));
-    dc->FillRect(&inner, &m_faceBrush);
+    FillButtonFace(dc, inner, m_faceBrush);
     if (height < kMinArrowHeight)
         return;
     if (dc->IsPrinting())

@@ -76,6 +76,13 @@ void ButtonSheetTest::SetType(int col, long row, long index, long style)
     ctrl.RedrawCell(col, row);
 }
 
+void ButtonSheetTest::Place(int col, long row, long index, const char* text, long style)
+{
+    SetType(col, row, index, style);
+    ctrl.QuickSetText(col, row, text);
+    Settle();
+}
+
 void ButtonSheetTest::Settle()
 {
     ctrl.RedrawAll();

@@ -38,6 +38,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
     void SetType(int col, long row, long index, long style = 0);
+    // A cell of the type with a text, painted, the logs cleared.
+    void Place(int col, long row, long index, const char* text, long style = 0);
     // Repaints, runs until idle and clears the logs.
     void Settle();
     // Screen point dx, dy from the cell's top-left corner; negative offsets count

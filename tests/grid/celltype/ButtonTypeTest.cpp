@@ -17,9 +17,7 @@ protected:
     {
         ButtonSheetTest::SetUp();
         // No focus rectangle over the frame the pixels are read from.
-        SetType(1, 1, ctrl.buttonId, BUTTON_NOFOCUSRECT);
-        ctrl.QuickSetText(1, 1, "Push");
-        Settle();
+        Place(1, 1, ctrl.buttonId, "Push", BUTTON_NOFOCUSRECT);
     }
     // The left edge of a classic button: shadow when held down, highlight when up.
     bool DrawnPressed() { return Near(Pixel(1, 1, 0, 10), GetSysColor(COLOR_BTNSHADOW)); }

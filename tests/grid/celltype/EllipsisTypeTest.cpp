@@ -15,9 +15,7 @@ protected:
     void SetUp() override
     {
         ButtonSheetTest::SetUp();
-        SetType(2, 1, ctrl.ellipsisId);
-        ctrl.QuickSetText(2, 1, "Text");
-        Settle();
+        Place(2, 1, ctrl.ellipsisId, "Text");
     }
     // The button's left edge (the cell keeps its grid line on the right).
     int ButtonLeft() { return -1 - ellipsis.m_btnWidth; }

@@ -16,9 +16,7 @@ protected:
     void SetUp() override
     {
         ButtonSheetTest::SetUp();
-        SetType(2, 2, ctrl.spinId);
-        ctrl.QuickSetText(2, 2, "7");
-        Settle();
+        Place(2, 2, ctrl.spinId, "7");
     }
     int ColumnLeft() { return -1 - spin.m_btnWidth; }
     // The left edge of the upper button: shadow when held down.

@@ -1,7 +1,12 @@
-#include "grid/celltype/VekButtonTracking.h"
+#include "grid/celltype/VekButtonParts.h"
 
+#include "grid/celltype/VekSelectedObject.h"
 #include "grid/control/VekCtrl.h"
 #include "platform/base/Messages.h"
+#include "platform/base/SysColors.h"
+#include "platform/gdi/CBrush.h"
+#include "platform/gdi/CDC.h"
+#include "platform/gdi/CPen.h"
 
 bool PointOnButton(const RECT& rect, const POINT& point)
 {
@@ -20,4 +25,23 @@ BOOL TrackButtonPress(CVekCtrl* ctrl, const VekButtonPress& press, const POINT* 
             ctrl->RedrawCell(press.col, press.row);
     }
     return on ? TRUE : FALSE;
+}
+
+void CreateButtonFace(CPen& pen, CBrush& brush)
+{
+    pen.CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNFACE));
+    brush.CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
+}
+
+void FillButtonFace(CDC* dc, const RECT& inner, CBrush& brush)
+{
+    dc->SetBkColor(GetSysColor(COLOR_BTNFACE));
+    dc->FillRect(&inner, &brush);
+}
+
+void DrawButtonFaceLine(CDC* dc, CPen& pen, int x, int top, int bottom)
+{
+    const CVekSelectedObject<CPen> selected(dc, &pen);
+    dc->MoveTo(x, top);
+    dc->LineTo(x, bottom);
 }
