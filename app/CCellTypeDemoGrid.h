@@ -141,6 +141,9 @@ private:
     void SetupStandardBasics();
     void SetupStandardTextStyles();
     void SetupDroplistSection();
+    void SetupDroplistBasic();
+    void SetupDroplistHidden();
+    void SetupDroplistBehaviours();
     void SetupCheckboxSection();
     void SetupRadioSection();
     void SetupDateTimeSection();
