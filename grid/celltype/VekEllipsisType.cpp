@@ -90,7 +90,12 @@ BOOL CVekEllipsisType::OnLClicked(int col, long row, int updn, RECT* rect, POINT
     return TRUE;
 }
 
-BOOL CVekEllipsisType::OnDClicked(int, long, RECT*, POINT*) { return TRUE; }
+// On the button the double click is consumed: its first click already reported.
+// On the text part nothing was done, so the application may act (open its editor).
+BOOL CVekEllipsisType::OnDClicked(int, long, RECT* rect, POINT* point)
+{
+    return rect && point && point->x > rect->right - m_btnWidth;
+}
 
 BOOL CVekEllipsisType::OnMouseMove(int /*col*/, long /*row*/, POINT* point, UINT nFlags)
 {

@@ -24,7 +24,8 @@ public:
     int GetEditArea(RECT* rect) override;
     // Down on the button presses it; the release while it is pressed reports the click.
     BOOL OnLClicked(int col, long row, int updn, RECT* rect, POINT* point) override;
-    // Consumed: the first click of the pair already reported.
+    // Consumed on the button (the first click of the pair already reported); not
+    // handled on the text part.
     BOOL OnDClicked(int col, long row, RECT* rect, POINT* point) override;
     BOOL OnMouseMove(int col, long row, POINT* point, UINT nFlags) override;
     void OnDraw(CDC* dc, RECT* rect, int col, long row, CVekCell* cell, int selected, int current) override;

@@ -150,11 +150,11 @@ TEST_F(DemoSpinSection, DoubleClickOnTheButtonsStepsTwiceAndOpensNoEditor)
     EXPECT_EQ(grid.m_editInProgress, 0);
 }
 
-TEST_F(DemoSpinSection, EditableEllipsisCellOpensItsEditorOnADoubleClick)
+TEST_F(DemoSpinSection, EditableEllipsisCellOpensItsEditorOnADoubleClickOnItsText)
 {
     ShowRow(42);
     DoubleClickCell(4, 44, 10, 8);
-    EXPECT_EQ(grid.m_editInProgress, 1) << "consumed, but not by a spin button";
+    EXPECT_EQ(grid.m_editInProgress, 1);
     grid.StopEditing();
 }
 

@@ -36,6 +36,11 @@ void NotifyingCtrl::OnLClicked(int, long, int updn, RECT*, POINT*, int processed
     answers.push_back(std::string(updn ? "L down p" : "L up p") + std::to_string(processed));
 }
 
+void NotifyingCtrl::OnDClicked(int, long, RECT*, POINT*, int processed)
+{
+    answers.push_back("D p" + std::to_string(processed));
+}
+
 void NotifyingCtrl::OnKeyDown(UINT* vcKey, int processed)
 {
     answers.push_back("key " + std::to_string(*vcKey) + " p" + std::to_string(processed));

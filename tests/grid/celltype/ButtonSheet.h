@@ -19,6 +19,7 @@ public:
     int OnCellTypeNotify(long typeId, int col, long row, long msg, long param) override;
     // Logged as "L down p1" and so on: what the type answered.
     void OnLClicked(int col, long row, int updn, RECT* rect, POINT* point, int processed) override;
+    void OnDClicked(int col, long row, RECT* rect, POINT* point, int processed) override;
     void OnKeyDown(UINT* vcKey, int processed) override;
     int OnDrawFocusRect(CDC* dc, RECT* rect) override;
 

@@ -62,13 +62,22 @@ TEST_F(EllipsisTypeTest, DraggedOffBeforeTheReleaseReportsNothing)
     EXPECT_TRUE(ctrl.notes.empty());
 }
 
-TEST_F(EllipsisTypeTest, DoubleClickOnTheButtonReportsOnce)
+TEST_F(EllipsisTypeTest, DoubleClickIsConsumedOnTheButtonOnly)
 {
     const CPoint dots = At(2, 1, -8, 10);
     DoubleClick(dots.x, dots.y);
     RunUntilIdle();
-    EXPECT_EQ(ctrl.notes, (Log{"ELLIPSIS 2,1"}));
+    EXPECT_EQ(ctrl.notes, (Log{"ELLIPSIS 2,1"})) << "reported once";
+    EXPECT_EQ(ctrl.answers, (Log{"L down p1", "L up p1", "D p1", "L up p0"}));
     EXPECT_EQ(CWnd::GetCapture(), nullptr);
+
+    Advance(1000, 1000);
+    Settle();
+    const CPoint text = At(2, 1, 10, 10);
+    DoubleClick(text.x, text.y);
+    RunUntilIdle();
+    EXPECT_TRUE(ctrl.notes.empty());
+    EXPECT_EQ(ctrl.answers, (Log{"L down p0", "L up p0", "D p0"})) << "the text part leaves it to the application";
 }
 
 TEST_F(EllipsisTypeTest, CurrentOnlyButtonFollowsTheCurrentCell)
