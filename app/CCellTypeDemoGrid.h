@@ -7,7 +7,9 @@
 #include "app/DemoStandInType.h"
 #include "grid/celltype/VekAdvProgressType.h"
 #include "grid/celltype/VekAutoFontType.h"
+#include "grid/celltype/VekButtonType.h"
 #include "grid/celltype/VekCTDateTimePicker.h"
+#include "grid/celltype/VekEllipsisType.h"
 #include "grid/celltype/VekLabeledType.h"
 #include "grid/celltype/VekMarqueeType.h"
 #include "grid/celltype/VekMultiFontType.h"
@@ -16,6 +18,7 @@
 #include "grid/celltype/VekProgressType.h"
 #include "grid/celltype/VekSliderType.h"
 #include "grid/celltype/VekSortArrowType.h"
+#include "grid/celltype/VekSpinButtonType.h"
 #include "grid/control/VekCtrl.h"
 #include "platform/gdi/CBitmap.h"
 #include "platform/gdi/CFont.h"
@@ -66,15 +69,15 @@ public:
     int m_dateTimeIndex = 0;
 
     // "Push Button"
-    CDemoStandInType m_buttonType;
+    CVekButtonType m_buttonType;
     int m_buttonIndex = 0;
 
     // "Ellipsis Button"
-    CDemoStandInType m_ellipsisType;
+    CVekEllipsisType m_ellipsisType;
     int m_ellipsisIndex = 0;
 
     // "Spin Button"
-    CDemoStandInType m_spinType;
+    CVekSpinButtonType m_spinType;
     int m_spinIndex = 0;
 
     // "Slider"
