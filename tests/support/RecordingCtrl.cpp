@@ -25,6 +25,14 @@ CallLine& CallLine::operator<<(const char* text)
     return *this;
 }
 
+namespace {
+// Whether key is the whole line or its leading words.
+bool Leads(const std::string& key, const std::string& line)
+{
+    return line.rfind(key, 0) == 0 && (line.size() == key.size() || line[key.size()] == ' ');
+}
+}  // namespace
+
 void RecordingCtrl::LogOnly(std::initializer_list<const char*> names)
 {
     m_logOnly.clear();
@@ -32,18 +40,18 @@ void RecordingCtrl::LogOnly(std::initializer_list<const char*> names)
         m_logOnly.insert(name);
 }
 
-int RecordingCtrl::Count(const std::string& prefix) const
+int RecordingCtrl::Count(const std::string& words) const
 {
     int n = 0;
     for (const std::string& call : calls)
-        n += call.rfind(prefix, 0) == 0;
+        n += Leads(words, call);
     return n;
 }
 
-std::string RecordingCtrl::Last(const std::string& prefix) const
+std::string RecordingCtrl::Last(const std::string& words) const
 {
     for (auto it = calls.rbegin(); it != calls.rend(); ++it) {
-        if (it->rfind(prefix, 0) == 0)
+        if (Leads(words, *it))
             return *it;
     }
     return "";
@@ -62,9 +70,7 @@ const long* RecordingCtrl::AnswerFor(const std::string& line) const
     const long* best = nullptr;
     size_t bestLength = 0;
     for (const auto& [key, value] : answers) {
-        const bool whole = key == line;
-        const bool leading = line.size() > key.size() && line.rfind(key, 0) == 0 && line[key.size()] == ' ';
-        if ((whole || leading) && (!best || key.size() > bestLength)) {
+        if (Leads(key, line) && (!best || key.size() > bestLength)) {
             best = &value;
             bestLength = key.size();
         }

@@ -39,10 +39,10 @@ class RecordingCtrl : public CVekCtrl {
 public:
     // Only these notifications are logged from now on (by name); none given: all.
     void LogOnly(std::initializer_list<const char*> names);
-    // Calls whose line starts with prefix.
-    int Count(const std::string& prefix) const;
-    // The last call starting with prefix, or "".
-    std::string Last(const std::string& prefix) const;
+    // Calls whose line is words or starts with them ("ColSized", "ColSized 2").
+    int Count(const std::string& words) const;
+    // The last such call, or "".
+    std::string Last(const std::string& words) const;
 
     std::vector<std::string> calls;
     std::map<std::string, long> answers;
