@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/DemoStandInType.h"
+#include "grid/celltype/VekRadioType.h"
 #include "grid/control/VekCtrl.h"
 #include "platform/gdi/CBitmap.h"
 #include "platform/gdi/CFont.h"
@@ -45,7 +46,7 @@ public:
     // stand-in.
 
     // "Radio Button"
-    CDemoStandInType m_radioType;
+    CVekRadioType m_radioType;
     int m_radioIndex = 0;
 
     // "Date Time"
@@ -130,6 +131,8 @@ private:
     void SetupStandardTextStyles();
     void SetupDroplistSection();
     void SetupCheckboxSection();
+    void SetupCheckboxStyles();
+    void SetupCheckboxMoreStyles();
     void SetupRadioSection();
     void SetupDateTimeSection();
     void SetupPushButtonSection();

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "grid/celltype/VekCellType.h"
+#include "grid/celltype/VekCheckBoxType.h"
 #include "grid/control/VekGridInfo.h"
 #include "grid/control/VekPrintInfo.h"
 #include "grid/control/VekPtrList.h"
@@ -460,7 +461,7 @@ public:
     CVekPtrList* m_cellTypeList = nullptr;
     CVekCellType m_normalType;
     CVekCellType m_dropListType;
-    CVekCellType m_checkBoxType;
+    CVekCheckBoxType m_checkBoxType;
     CVekCellType m_arrowType;
     int m_menuCol = -1;
     long m_menuRow = -1;
