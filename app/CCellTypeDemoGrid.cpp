@@ -13,6 +13,11 @@ BOOL MakeFont(CFont& font, int height, int weight, const char* face)
 
 } // namespace
 
+CCellTypeDemoGrid::~CCellTypeDemoGrid()
+{
+    DestroyWindow();
+}
+
 void CCellTypeDemoGrid::CreateFonts()
 {
     MakeFont(m_arialFont, 14, 500, "Arial");

@@ -13,9 +13,10 @@
 class CCellTypeDemoGrid : public CVekCtrl {
 public:
     CCellTypeDemoGrid() = default;
-    // Members go in reverse order: the bitmaps, then the fonts, then the types,
-    // then the control.
-    ~CCellTypeDemoGrid() override = default;
+    // The window goes first: it may still paint (a focus change as it closes)
+    // with the types, fonts and bitmaps below. Then the members go in reverse
+    // order: the bitmaps, the fonts, the types, and the control last.
+    ~CCellTypeDemoGrid() override;
 
     // Creates the fonts and bitmaps, makes the Arial font the default, registers
     // the seventeen cell types and runs the sheet set-up.

@@ -40,6 +40,11 @@ public:
     // The space character advances the value of the current cell.
     BOOL OnCharDown(int col, long row, UINT* vcKey) override;
     void OnDraw(CDC* dc, RECT* rect, int col, long row, CVekCell* cell, int selected, int current) override;
+    // While the caption is drawn the cell's styled background is already in place
+    // under it; drawing the part again over the caption alone would frame the
+    // caption apart from the box.
+    void DrawBackground(CDC* dc, RECT* rect, COLORREF backColor, long row, int col, CVekCell* cell, int current,
+                        int selected) override;
     // The caption's size plus room for the box; the box alone with CHECKBOX_USEALIGN.
     void GetBestSize(CDC* dc, SIZE* size, CVekCell* cell) override;
 
@@ -76,4 +81,6 @@ private:
     void FillDither(CDC* dc, const CRect& box, bool round);
     void DrawMark(CDC* dc, CRect box, long style, int h, double value, bool highlighted);
     void DrawCaption(CDC* dc, RECT* rect, int h, int col, long row, CVekCell* cell, int selected, int current);
+
+    bool m_drawingCaption = false;
 };

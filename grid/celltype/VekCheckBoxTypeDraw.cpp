@@ -187,6 +187,18 @@ void CVekCheckBoxType::DrawCaption(CDC* dc, RECT* rect, int h, int col, long row
     const LONG left = rect->left;
     rect->left += h + 6;
     m_drawLabelText = TRUE;
+    m_drawingCaption = true;
     CVekCellType::DrawText(dc, rect, 0, col, row, cell, selected, current);
+    m_drawingCaption = false;
     rect->left = left;
+}
+
+void CVekCheckBoxType::DrawBackground(CDC* dc, RECT* rect, COLORREF backColor, long row, int col, CVekCell* cell,
+                                      int current, int selected)
+{
+    if (m_drawingCaption && dc && cell && m_useThemes && CVekThemes::ThemesActive()) {
+        dc->SetBkMode(TRANSPARENT);
+        return;
+    }
+    CVekCellType::DrawBackground(dc, rect, backColor, row, col, cell, current, selected);
 }

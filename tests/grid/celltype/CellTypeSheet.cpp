@@ -38,6 +38,7 @@ void CellTypeTest::Create()
     font.CreateFont(14, 0, 0, 0, 500, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                     DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, "Arial");
     ctrl.SetDefFont(&font);
+    radioIndex = ctrl.AddCellType(&radio);
     ctrl.SetSH_Width(30);
     for (int c = 0; c < 8; ++c)
         ctrl.SetColWidth(c, kColWidth);
@@ -84,6 +85,16 @@ COLORREF CellTypeTest::Pixel(int x, int y) const
 {
     CClientDC dc(ctrl.m_grid);
     return dc.GetPixel(x, y);
+}
+
+std::vector<COLORREF> CellTypeTest::Snap(const CRect& r) const
+{
+    std::vector<COLORREF> pixels;
+    CClientDC dc(ctrl.m_grid);
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            pixels.push_back(dc.GetPixel(x, y));
+    return pixels;
 }
 
 int CellTypeTest::InkIn(const CRect& r, COLORREF background) const

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "grid/celltype/VekRadioType.h"
 #include "grid/control/VekCtrl.h"
 #include "platform/gdi/CFont.h"
 #include "support/HeadlessFixture.h"
@@ -39,8 +40,9 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
-    // A control of 8 columns × 12 rows, (0, 0) current, the cell area focused,
-    // Arial 14 as the sheet's font, painted; the logs cleared.
+    // A control of 8 columns × 12 rows with the radio type registered, (0, 0)
+    // current, the cell area focused, Arial 14 as the sheet's font, painted; the
+    // logs cleared.
     void Create();
     // 0 classic, 1 Style1, 2 Style2; repaints.
     void UseLook(int look);
@@ -50,6 +52,8 @@ protected:
     CRect Inner(int col, long row);
     COLORREF Pixel(int x, int y) const;
     COLORREF Pixel(CPoint p) const { return Pixel(p.x, p.y); }
+    // The pixels of r (cell area coordinates), row by row.
+    std::vector<COLORREF> Snap(const CRect& r) const;
     // Pixels of r (cell area coordinates) that are not `background`.
     int InkIn(const CRect& r, COLORREF background) const;
     // Input at a point of the cell area, running until idle.
@@ -65,6 +69,9 @@ protected:
 
     CWnd* frame = nullptr;
     CFont font;
+    // Cell types outlive the control that draws them.
+    CVekRadioType radio;
+    int radioIndex = -1;
     NotifyCtrl ctrl;
 };
 

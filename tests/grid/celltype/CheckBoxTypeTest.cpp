@@ -48,15 +48,6 @@ protected:
         const int x = centred ? inner.left + inner.Width() / 2 - h / 2 : inner.left + 3;
         return CRect(x, inner.top + off, x + h + extraWidth, inner.top + off + h);
     }
-    std::vector<COLORREF> Snap(const CRect& r)
-    {
-        std::vector<COLORREF> pixels;
-        CClientDC dc(ctrl.m_grid);
-        for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x)
-                pixels.push_back(dc.GetPixel(x, y));
-        return pixels;
-    }
     // Bounding box (cell area coordinates) of the pixels of r that differ between
     // two snapshots; empty when none do.
     static CRect Changed(const CRect& r, const std::vector<COLORREF>& a, const std::vector<COLORREF>& b)
@@ -345,6 +336,26 @@ TEST_F(CheckBoxTest, ThirdStateAndReadOnlyAreDithered)
     }
 }
 
+// In the styles the caption sits on the cell's one background: nothing marks where
+// the box's part of the cell ends and the caption's begins.
+TEST_F(CheckBoxTest, CaptionSharesTheCellsStyledBackground)
+{
+    Create();
+    for (int look = 1; look < 3; ++look) {
+        for (bool current : {false, true}) {
+            UseLook(look);
+            ctrl.GotoCell(current ? kCol : 0, 0);
+            ctrl.GotoCell(current ? kCol : 0, current ? kRow : 0);
+            SetBox(kCol, kRow, 0, 1, "");
+            const CRect inner = Inner(kCol, kRow);
+            const int captionLeft = inner.left + 12 + 6;
+            for (int y = inner.top + 3; y < inner.bottom - 3; ++y)
+                EXPECT_EQ(Pixel(captionLeft, y), Pixel(captionLeft + 3, y))
+                    << LookName(look) << (current ? ", current" : "") << ", y " << y - inner.top;
+        }
+    }
+}
+
 TEST_F(CheckBoxTest, BestSizeIsCaptionPlusBox)
 {
     Create();
@@ -399,19 +410,27 @@ TEST_F(CheckBoxTest, DegenerateRectanglesAreHarmless)
     EXPECT_EQ(canvas.CountNot({0, 0, 60, 40}, gdiprobe::kWhite), 0) << canvas.Dump();
 }
 
-// A drag that starts on a plain cell and passes over and ends on a check box
-// changes nothing: the box claimed no press.
-TEST_F(CheckBoxTest, DragPassingOverTheBoxChangesNothing)
+// A drag that starts on a plain cell, passes over a check box and a radio cell
+// and ends on another check box changes nothing: neither claimed the press.
+TEST_F(CheckBoxTest, DragPassingOverBoxesAndOptionsChangesNothing)
 {
     Create();
     SetBox(kCol, kRow, 0, 0);
-    SetBox(kCol + 1, kRow, CHECKBOX_TRISTATE, 1);
+    CVekCell radioCell;
+    radioCell.SetCellType(radioIndex);
+    radioCell.SetLabelText("One\nTwo\n");
+    radioCell.SetNumber(1);
+    ctrl.SetCell(kCol + 1, kRow, &radioCell);
+    SetBox(kCol + 2, kRow, CHECKBOX_TRISTATE, 1);
     const CRect start = CellRect(0, kRow);
-    const CPoint end = DrawnBox(Inner(kCol + 1, kRow), false).CenterPoint();
-    DragThrough(start.CenterPoint(), end, 8);
+    const CPoint end = DrawnBox(Inner(kCol + 2, kRow), false).CenterPoint();
+    DragThrough(CPoint(start.left + 5, end.y), end, 12);
+    EXPECT_EQ(ctrl.GetCurrentCol(), kCol + 2) << "the drag reached the last box";
     EXPECT_EQ(Value(kCol, kRow), 0);
     EXPECT_EQ(Value(kCol + 1, kRow), 1);
+    EXPECT_EQ(Value(kCol + 2, kRow), 1);
     EXPECT_TRUE(ctrl.notes.empty());
+    EXPECT_EQ(ctrl.stores, 0);
 }
 
 } // namespace
