@@ -13,9 +13,13 @@ BOOL MakeFont(CFont& font, int height, int weight, const char* face)
 
 } // namespace
 
+// An open editor hands the focus back to the cell area, which repaints the current
+// cell: that must happen before the cell types are destroyed.
 CCellTypeDemoGrid::~CCellTypeDemoGrid()
 {
-    DestroyWindow();
+    StopEditing();
+    if (GetSafeHwnd())
+        DestroyWindow();
 }
 
 void CCellTypeDemoGrid::CreateFonts()

@@ -5,7 +5,12 @@
 #pragma once
 
 #include "app/DemoStandInType.h"
+#include "grid/celltype/VekAutoFontType.h"
+#include "grid/celltype/VekLabeledType.h"
+#include "grid/celltype/VekMultiFontType.h"
+#include "grid/celltype/VekPieChartType.h"
 #include "grid/celltype/VekRadioType.h"
+#include "grid/celltype/VekSliderType.h"
 #include "grid/control/VekCtrl.h"
 #include "platform/gdi/CBitmap.h"
 #include "platform/gdi/CFont.h"
@@ -13,9 +18,10 @@
 class CCellTypeDemoGrid : public CVekCtrl {
 public:
     CCellTypeDemoGrid() = default;
-    // The window goes first: it may still paint (a focus change as it closes)
-    // with the types, fonts and bitmaps below. Then the members go in reverse
-    // order: the bitmaps, the fonts, the types, and the control last.
+    // Closes an open editor and destroys the window first, while the cell types,
+    // fonts and bitmaps that paint its cells still exist (losing the focus on the
+    // way out repaints a cell); then the members go in reverse order: the
+    // bitmaps, the fonts, the types, and the control last.
     ~CCellTypeDemoGrid() override;
 
     // Creates the fonts and bitmaps, makes the Arial font the default, registers
@@ -67,7 +73,7 @@ public:
     int m_spinIndex = 0;
 
     // "Slider"
-    CDemoStandInType m_sliderType;
+    CVekSliderType m_sliderType;
     int m_sliderIndex = 0;
 
     // "Sort Arrow"
@@ -87,11 +93,11 @@ public:
     int m_advProgressIndex3 = 0;
 
     // "Multi-Font"
-    CDemoStandInType m_multiFontType;
+    CVekMultiFontType m_multiFontType;
     int m_multiFontIndex = 0;
 
     // "Auto Size Font"
-    CDemoStandInType m_autoFontType;
+    CVekAutoFontType m_autoFontType;
     int m_autoFontIndex = 0;
 
     // "Note"
@@ -99,7 +105,7 @@ public:
     int m_noteIndex = 0;
 
     // "Labeled"
-    CDemoStandInType m_labeledType;
+    CVekLabeledType m_labeledType;
     int m_labeledIndex = 0;
 
     // "Marquee"
@@ -107,7 +113,7 @@ public:
     int m_marqueeIndex = 0;
 
     // "Pie Chart"
-    CDemoStandInType m_pieChartType;
+    CVekPieChartType m_pieChartType;
     int m_pieChartIndex = 0;
 
     CFont m_arialFont;
@@ -149,6 +155,8 @@ private:
     void SetupLabeledSection();
     void SetupMarqueeSection();
     void SetupPieChartSection();
+    void SetPieLegend(int col, long row, const char* text, const char* label, COLORREF color);
+    void SetPieChart(int col, int dataCol);
 
     // The per-type part of OnCellTypeNotify, beside each section's set-up; each
     // returns the notification's answer.

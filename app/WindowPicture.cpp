@@ -18,6 +18,7 @@ namespace {
 // The screen the headless run draws on: the main window takes three quarters of it.
 constexpr int kScreenWidth = 1280;
 constexpr int kScreenHeight = 960;
+constexpr int kMaxPumpPasses = 16;
 
 // Keeps a bitmap selected into a memory context for the guard's lifetime.
 class SelectedBitmap {
@@ -68,12 +69,20 @@ bool SaveWindowPicture(CWnd* wnd, const char* path)
 
 bool RunHeadlessScreenshot(CWinApp& app, int argc, char** argv, const char* path)
 {
-    platform::InstallHost(std::make_unique<platform::HeadlessHost>(kScreenWidth, kScreenHeight));
+    // Nobody can answer a box here: an error reports itself on stderr.
+    auto host = std::make_unique<platform::HeadlessHost>(kScreenWidth, kScreenHeight);
+    host->SetUnattended(true);
+    platform::InstallHost(std::move(host));
     app.m_argc = argc;
     app.m_argv = argv;
     bool saved = false;
     if (app.InitInstance()) {
+        // The idle update of command state (toolbar buttons, status indicators)
+        // runs once the queue is empty and repaints what it changed: pump again
+        // until nothing is left, so the picture shows what the live program would.
         app.PumpPending();
+        for (int pass = 0; pass < kMaxPumpPasses && app.PumpPending() > 0; ++pass) {
+        }
         saved = SaveWindowPicture(app.m_pMainWnd, path);
     }
     StopApp(app);

@@ -1,6 +1,7 @@
 // The Zorvel program. On a display it runs as a desktop application; with
 // --screenshot FILE it draws its main window on a headless screen, writes it to
-// FILE as a PNG and exits.
+// FILE as a PNG and exits (non-zero when an error box would have been shown; its
+// text goes to stderr).
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include "app/CZorvelApp.h"
 #include "app/WindowPicture.h"
+#include "platform/controls/MessageBox.h"
 #include "platform/framework/AppGlobals.h"
 #include "platform/host/SdlHost.h"
 
@@ -37,7 +39,8 @@ int main(int argc, char** argv)
             return 1;
         }
         std::printf("%s\n", screenshot);
-        return 0;
+        // An error a box would have shown was printed; the run failed.
+        return platform::UnattendedBoxCount() > 0 ? 1 : 0;
     }
     std::unique_ptr<platform::SdlHost> host = platform::SdlHost::Create();
     if (!host) {

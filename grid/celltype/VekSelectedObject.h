@@ -20,6 +20,8 @@ public:
     }
     CVekSelectedObject(const CVekSelectedObject&) = delete;
     CVekSelectedObject& operator=(const CVekSelectedObject&) = delete;
+    // True when the object went in (the context gave back the one it replaced).
+    bool Selected() const { return m_old != nullptr; }
 
 private:
     CDC* m_dc;

@@ -3,6 +3,7 @@
 // edit when it changes, and a paint that draws the themed cell and the text on it.
 #include <algorithm>
 
+#include "grid/celltype/VekSavedDC.h"
 #include "grid/control/VekCtrl.h"
 #include "grid/editors/VekEditBase.h"
 #include "grid/themes/VekThemes.h"
@@ -15,19 +16,6 @@ constexpr int kMaxPaintedChars = 1024;
 constexpr int kTextInset = 2;
 const COLORREF kSelectionBack = RGB(0, 0, 208);
 const COLORREF kSelectionText = RGB(255, 255, 255);
-
-// Restores every change made to a device context within a scope.
-class SavedDC {
-public:
-    explicit SavedDC(CDC* dc) : m_dc(dc), m_saved(dc->SaveDC()) {}
-    ~SavedDC() { m_dc->RestoreDC(m_saved); }
-    SavedDC(const SavedDC&) = delete;
-    SavedDC& operator=(const SavedDC&) = delete;
-
-private:
-    CDC* m_dc;
-    int m_saved;
-};
 
 // Byte offset of the character at index chars of a UTF-8 text (clamped to its end).
 int ByteOffset(const CString& text, int chars)
@@ -122,7 +110,7 @@ bool CVekEditBase::PaintThemed(CDC* dc)
     if (!CVekThemes::DrawThemePart(m_hWnd, dc->GetSafeHdc(), ThemeCell, ThemeStateSelected | ThemeStateCurrent,
                                    &rect, nullptr))
         return false;
-    SavedDC saved(dc);
+    CVekSavedDC saved(dc);
     dc->SelectObject(GetFont());
     dc->SetBkMode(TRANSPARENT);
     dc->SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
@@ -166,7 +154,7 @@ void CVekEditBase::PaintSelectedPart(CDC* dc, const CString& line, int lineStart
     const CString before = line.Left(fromByte);
     const CString selected = line.Mid(fromByte, toByte - fromByte);
     const int x = left + (before.IsEmpty() ? 0 : dc->GetTextExtent(before).cx);
-    SavedDC saved(dc);
+    CVekSavedDC saved(dc);
     dc->SetBkMode(OPAQUE);
     dc->SetBkColor(kSelectionBack);
     dc->SetTextColor(kSelectionText);

@@ -5,7 +5,6 @@
 #include "grid/control/VekCtrl.h"
 #include "grid/windows/VekCnrBtn.h"
 #include "grid/windows/VekHdgClick.h"
-#include "grid/windows/VekToolCell.h"
 #include "platform/controls/CToolTipCtrl.h"
 #include "platform/window/WindowApi.h"
 
@@ -130,41 +129,29 @@ void CVekCnrBtn::OnRButtonUp(UINT, CPoint point)
 // ---------------------------------------------------------------------------
 // Tooltips and help
 
-INT_PTR CVekCnrBtn::ToolHitTest(CPoint, TOOLINFO* info) const
+int CVekCnrBtn::Section() const
 {
-    return VekToolHit(this, -1, -1, info);
+    return VEK_SECTION_CNRBTN;
+}
+
+int CVekCnrBtn::HitCell(CPoint, int* col, long* row, RECT* rect)
+{
+    *col = -1;
+    *row = -1;
+    if (rect)
+        *rect = *CornerRect();
+    return 0;
 }
 
 bool CVekCnrBtn::GetToolText(CString* text) const
 {
-    return m_ctrl && text && m_ctrl->OnHint(-1, -1, VEK_SECTION_CNRBTN, text) == 1;
+    return CVekHeadingWnd::GetToolText(CPoint(0, 0), text);
 }
 
-INT_PTR CVekCnrBtn::OnToolHitTest(CPoint point, TOOLINFO* info) const
+void CVekCnrBtn::PrepareTip(CToolTipCtrl* tip)
 {
-    return ToolHitTest(point, info);
-}
-
-int CVekCnrBtn::HelpHitTest(CPoint)
-{
-    return m_ctrl ? m_ctrl->OnGetContextHelpID(-1, -1, VEK_SECTION_CNRBTN) : 0;
-}
-
-BOOL CVekCnrBtn::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
-{
-    if (!VekIsToolTextRequest(lParam))
-        return CVekChildWnd::OnNotify(wParam, lParam, result);
-    // The corner's tip may be wide and stays up; it comes quickly.
-    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-    if (auto* tip = dynamic_cast<CToolTipCtrl*>(CWnd::FromHandle(header->hwndFrom))) {
-        tip->SetMaxTipWidth(kTipMaxWidth);
-        tip->SetDelayTime(TTDT_AUTOPOP, kTipAutoPop);
-        tip->SetDelayTime(TTDT_INITIAL, kTipDelay);
-        tip->SetDelayTime(TTDT_RESHOW, kTipDelay);
-    }
-    CString text;
-    const bool show = GetToolText(&text);
-    VekAnswerToolText(lParam, text, show);
-    *result = 0;
-    return TRUE;
+    tip->SetMaxTipWidth(kTipMaxWidth);
+    tip->SetDelayTime(TTDT_AUTOPOP, kTipAutoPop);
+    tip->SetDelayTime(TTDT_INITIAL, kTipDelay);
+    tip->SetDelayTime(TTDT_RESHOW, kTipDelay);
 }

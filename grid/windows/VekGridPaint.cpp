@@ -8,6 +8,7 @@
 #include "grid/celltype/VekSelectedObject.h"
 #include "grid/control/VekCtrl.h"
 #include "grid/themes/VekThemes.h"
+#include "grid/windows/VekBufferDC.h"
 #include "grid/windows/VekGrid.h"
 #include "grid/windows/VekSheetSizes.h"
 #include "platform/gdi/CDC.h"
@@ -39,30 +40,6 @@ bool IsCurrentOf(const CVekGridInfo* gi, int col, long row)
     return row == gi->m_currentRow && (col == gi->m_currentCol || gi->m_highlightRowFlag);
 }
 
-// A memory context holding the off-screen buffer, when there is one.
-class BufferContext {
-public:
-    BufferContext(CBitmap* bitmap, int mode)
-    {
-        if (mode != 1 || !bitmap || !m_dc.CreateCompatibleDC(nullptr))
-            return;
-        m_old = m_dc.SelectObject(bitmap);
-        m_ready = m_old != nullptr;
-    }
-    ~BufferContext()
-    {
-        if (m_old)
-            m_dc.SelectObject(m_old);
-    }
-    BufferContext(const BufferContext&) = delete;
-    BufferContext& operator=(const BufferContext&) = delete;
-    CDC* get() { return m_ready ? &m_dc : nullptr; }
-
-private:
-    CDC m_dc;
-    CBitmap* m_old = nullptr;
-    bool m_ready = false;
-};
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -75,7 +52,7 @@ void CVekGrid::OnPaint()
     HintUpdateArea();
     CClientDC dc(this);
     ValidateRect(nullptr);
-    BufferContext buffer(m_bitmap, m_doubleBufferMode);
+    CVekBufferDC buffer(m_bitmap, m_doubleBufferMode);
     PaintCells(&dc, buffer.get());
     m_drawHint.ClearHints();
 }
@@ -140,7 +117,7 @@ void CVekGrid::PaintHintedNow(RECT* clip)
     }
     InvalidateRect(clip, FALSE);
     CPaintDC dc(this);
-    BufferContext buffer(m_bitmap, m_doubleBufferMode);
+    CVekBufferDC buffer(m_bitmap, m_doubleBufferMode);
     PaintCells(&dc, buffer.get());
 }
 

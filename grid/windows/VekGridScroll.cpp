@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "grid/control/VekCtrl.h"
+#include "grid/windows/VekBufferDC.h"
 #include "grid/windows/VekGrid.h"
 #include "grid/windows/VekSheetSizes.h"
 #include "platform/gdi/CDC.h"
@@ -115,12 +116,8 @@ void CVekGrid::Moved()
         dy = 0;
     }
     CClientDC dc(this);
-    CDC buffer;
-    CBitmap* old = nullptr;
-    CDC* bufferDC = nullptr;
-    if (m_doubleBufferMode == 1 && m_bitmap && buffer.CreateCompatibleDC(nullptr) &&
-        (old = buffer.SelectObject(m_bitmap)) != nullptr)
-        bufferDC = &buffer;
+    CVekBufferDC buffer(m_bitmap, m_doubleBufferMode);
+    CDC* bufferDC = buffer.get();
     if (dx != 0 || dy != 0)
         ScrollPixels(bufferDC, dx, dy);
     m_shownLeftCol = gi->m_leftCol;
@@ -129,8 +126,6 @@ void CVekGrid::Moved()
     PaintCells(&dc, bufferDC);
     // What the scroll uncovered was painted just now.
     ValidateRect(nullptr);
-    if (old)
-        buffer.SelectObject(old);
 }
 
 // Moves the pixels of the scrolled part by (-dx, -dy) and hints the strip that

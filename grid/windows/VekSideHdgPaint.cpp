@@ -5,13 +5,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "grid/celltype/VekSavedDC.h"
 #include "grid/celltype/VekSelectedObject.h"
 #include "grid/control/VekCtrl.h"
 #include "grid/windows/VekCoverage.h"
 #include "grid/windows/VekLayoutWalk.h"
 #include "grid/windows/VekSideHdg.h"
-#include "platform/gdi/CBrush.h"
 #include "platform/window/CClientDC.h"
 #include "platform/window/CPaintDC.h"
 
@@ -28,28 +26,12 @@ void CVekSideHdg::OnPaint()
 
 void CVekSideHdg::PaintRow(CDC* dc, long row, int top, int bottom)
 {
-    CVekCell cell;
     int x = 0;
     for (int col = -m_GI->m_numberSideHdgCols; col <= -1; ++col) {
-        CRect rect(x, top, x + GetSHColWidth(col), bottom);
+        const CRect rect(x, top, x + BandSize(col), bottom);
         x = rect.right;
-        if (!m_drawHint.IsInvalid(col, row))
-            continue;
-        int c = col;
-        long r = row;
-        cell.ClearAll();
-        m_ctrl->GetCellIndirect(c, r, &cell);
-        if (cell.IsPropertySet(CELLPROP_JOIN)) {
-            GetCellRect(col, row, &rect);
-            if (m_ctrl->GetJoinStartCell(&c, &r, &cell) == 0) {
-                if (m_drawHint.IsJoinDrawn(c, r))
-                    continue;
-                m_drawHint.SetJoinDrawn(c, r);
-            }
-        }
-        const CVekSavedDC saved(dc);
-        const long index = cell.IsPropertySet(CELLPROP_CELLTYPE) ? cell.GetCellType() : 0;
-        m_ctrl->GetCellType(static_cast<int>(index))->OnDraw(dc, &rect, c, r, &cell, 0, 0);
+        if (m_drawHint.IsInvalid(col, row))
+            DrawCell(dc, rect, col, row, 0);
     }
 }
 
@@ -63,7 +45,7 @@ void CVekSideHdg::PaintCells(CDC* dc)
     for (long row = VekFirstInLayout(gi->m_numLockRows, gi->m_topRow); row < gi->m_numberRows;
          row = VekNextInLayout(row, gi->m_numLockRows, gi->m_topRow)) {
         const int top = bottom;
-        bottom = top + RowHeight(row);
+        bottom = top + CellSize(row);
         last = row;
         if (bottom > top)
             PaintRow(dc, row, top, bottom);
@@ -71,23 +53,8 @@ void CVekSideHdg::PaintCells(CDC* dc)
             break;
     }
     m_lastPaintedRow = last;
-    if (bottom < m_GI->m_gridHeight) {
-        CBrush brush(m_ctrl->OnGetDefBackColor(VEK_SECTION_SIDEHDG));
-        const CRect empty(0, bottom, TotalWidth(), m_GI->m_gridHeight);
-        dc->FillRect(&empty, &brush);
-    }
-}
-
-void CVekSideHdg::Update()
-{
-    if (!m_GI || !m_ctrl)
-        return;
-    const int m = m_GI->m_numberSideHdgCols;
-    int sum = 0;
-    for (int i = 0; i < m - 1; ++i)
-        sum += GetSHColWidth(-(i + 1));
-    m_ctrl->SetSH_ColWidth(-m, std::max(0, TotalWidth() - sum));
-    CVekChildWnd::Update();
+    if (bottom < gi->m_gridHeight)
+        FillEmpty(dc, CRect(0, bottom, BandsTotal(), gi->m_gridHeight));
 }
 
 // Pixel distance from the previous to the new top row, positive when scrolling
@@ -99,14 +66,9 @@ int CVekSideHdg::ScrollDelta() const
     const long to = std::max(gi->m_lastTopRow, gi->m_topRow);
     long sum = 0;
     for (long r = from; r < to && sum <= gi->m_gridHeight; ++r)
-        sum += RowHeight(r);
+        sum += CellSize(r);
     const int d = static_cast<int>(std::min<long>(sum, gi->m_gridHeight + 1L));
     return gi->m_topRow >= gi->m_lastTopRow ? d : -d;
-}
-
-bool CVekSideHdg::IsCovered()
-{
-    return VekIsCovered(this);
 }
 
 void CVekSideHdg::Moved()
@@ -120,7 +82,7 @@ void CVekSideHdg::Moved()
     const int m = gi->m_numberSideHdgCols;
     // A pending paint or covered pixels: repaint everything rather than scroll
     // pixels that are stale or hidden.
-    if (GetUpdateRect(nullptr) || (scrolled && IsCovered())) {
+    if (GetUpdateRect(nullptr) || (scrolled && VekIsCovered(this))) {
         CVekChildWnd::Update();
         return;
     }

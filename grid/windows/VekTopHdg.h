@@ -1,89 +1,69 @@
 // CVekTopHdg: the heading above the cells (column titles, column sizing and dragging).
 //
-// Its heading rows are numbered -1 (next to the cells) to -n (topmost) and laid
-// out from the top in the order -n … -1; its columns sit at the cell area's
-// horizontal positions, locked columns first.
+// It runs along the columns; its bands are heading rows numbered -1 (next to the
+// cells) to -n (topmost) and laid out from the top in the order -n … -1.
 //
-//   VekTopHdgGeometry.cpp  cell rectangles, hit tests, heading row heights
-//   VekTopHdgPaint.cpp     paint message, paint loop, Update, Moved
-//   VekTopHdgSizing.cpp    resize edges, cursor, live and marker-line sizing, best fit
+//   VekTopHdgGeometry.cpp  heading rows as ints, joins answered by their origin
+//   VekTopHdgPaint.cpp     paint message, paint loop, Moved
+//   VekTopHdgSizing.cpp    what a drag on a column or heading row edge does, best fit
 //   VekTopHdgDrag.cpp      dragging a column to a new position, with auto-scroll
-//   VekTopHdgInput.cpp     mouse messages, clicks, tooltips and help
+//   VekTopHdgInput.cpp     picking a column up, best fit on a double click
 #pragma once
 
-#include "grid/windows/VekChildWnd.h"
-#include "grid/windows/VekDrawHint.h"
-#include "grid/windows/VekHdgClick.h"
+#include "grid/windows/VekHeading.h"
 
-class CVekTopHdg : public CVekChildWnd {
+class CVekTopHdg : public CVekHeading {
 public:
-    int m_isSizing = 0;
-    int m_canSize = 0;
-    int m_sizingHdgRow = 0;   // the edge belongs to a heading row (1) or a column (0)
-    int m_sizeIndex = 0;      // column, or heading row index (0 is row -1)
-    int m_sizeOrigSize = 0;
-    int m_sizeStartPos = 0;
-    int m_sizeOrigTotal = 0;
-    RECT m_focusRect{-1, -1, -1, -1};  // marker line drawn in the cell area
-    CVekDrawHint m_drawHint;
+    CVekTopHdg() : CVekHeading(Axis::Columns) {}
+
     int m_swapCol = -1;     // column picked up for a drag to a new place
     int m_swapTarget = -1;  // insertion position shown for that drag
 
-    // ---- Geometry, painting, sizing, dragging and input ---------------------------
     // Paints the hinted heading cells.
     void PaintCells(CDC* dc);
-    // Row -n takes up what the other heading rows leave of the total height; then
-    // the whole heading repaints at once.
-    void Update() override;
     // Repaints when the left column changed.
     void Moved() override;
-    // Heading cell rectangle in this window, join aware; col and row become the
-    // join's origin. Always 0.
+    // The heading's cell rectangles and hits with heading rows as ints.
+    using CVekHeading::GetCellFromPoint;
+    using CVekHeading::GetCellRect;
     int GetCellRect(int* col, int* row, RECT* rect);
     int GetCellRect(int col, int row, RECT* rect);
-    // 0 with the cell (join origin, joined rectangle) under pt; 1 with -1, -1.
     int GetCellFromPoint(POINT* pt, int* col, int* row, RECT* rect);
     // Height of heading row -1 … -n; 0 for any other row.
     int GetTHRowHeight(int row);
     // 0 when the heading cell is joined (col/row become the origin, endCol/endRow
     // its far corner); 1 when joins are off or the cell is not joined.
     int GetJoinRange(int* col, int* row, int* endCol, int* endRow);
-    // Whether pt lies on a column or heading row edge that may be resized.
-    void CheckSizeZone(POINT* pt);
-    // Tooltips: the tool under point (this window's handle) or -1; the text of the
-    // cell under the cursor, when the application gives one.
-    INT_PTR ToolHitTest(CPoint point, TOOLINFO* info = nullptr) const;
-    bool GetToolText(CPoint point, CString* text) const;
-    // Help: the context id of the cell under point.
-    int HelpHitTest(CPoint point);
 
 protected:
+    int Section() const override;
+    bool MapsJoinsOnHit() const override;
+    // Column edges first, then heading row edges.
+    bool ArmEdgeAt(const POINT& pt) override;
+    BOOL MayResizeCell(long cell) override;
+    BOOL MayResizeBands() override;
+    // Resizes the column, or the heading row when the application accepts the
+    // new total height.
+    void SizeCellEdge(const POINT& pt) override;
+    void SizeBandEdge(const POINT& pt) override;
+    void FinishSizing() override;
+    // A press on a cell may also pick the column up for a drag, which the
+    // release drops.
+    void OfferClick(VekClick kind, int updn, CPoint point) override;
+    bool Dragging() const override;
+    void DragTo(CPoint point) override;
+    void CellPressed() override;
+    void Released() override;
+    // Best fit of the column whose edge was double-clicked.
+    bool EdgeDoubleClicked(CPoint point) override;
+
     void OnPaint() override;
-    BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
-    void OnMouseMove(UINT flags, CPoint point) override;
-    void OnLButtonDown(UINT flags, CPoint point) override;
-    void OnLButtonUp(UINT flags, CPoint point) override;
-    void OnLButtonDblClk(UINT flags, CPoint point) override;
-    void OnRButtonDown(UINT flags, CPoint point) override;
-    void OnRButtonUp(UINT flags, CPoint point) override;
-    INT_PTR OnToolHitTest(CPoint point, TOOLINFO* info) const override;
-    // Answers the tooltip text request.
-    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
 private:
-    int ColWidth(int col) const;
-    int TotalHeight() const;
-    bool ColEdgeAt(const POINT& pt);
-    bool RowEdgeAt(const POINT& pt);
-    void SizeHeadingRow(const POINT& pt);
-    void SizeColumn(const POINT& pt);
-    void FinishSizing();
     void BestFitAt(CPoint point);
     void ReportColSized(int col);
     void DragColumn(CPoint point);
     void AutoScrollLoop(CPoint point);
     void ShowDragTarget(CPoint point);
     void DropColumn();
-    void OfferClick(VekClick kind, int updn, CPoint point);
-    CWnd* CellArea() const;
 };

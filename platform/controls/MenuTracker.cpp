@@ -256,9 +256,10 @@ void EndNotifications(HWND owner, UINT flags)
 
 } // namespace
 
+// A menu without items is never shown: tracking it fails.
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, LPCRECT)
 {
-    if (g_tracking || !IsMenu(menu) || (owner && !::IsWindow(owner)))
+    if (g_tracking || !IsMenu(menu) || GetMenuItemCount(menu) <= 0 || (owner && !::IsWindow(owner)))
         return FALSE;
     TrackingFlag tracking;
     ::ReleaseCapture();

@@ -1,6 +1,9 @@
 #include "platform/controls/MessageBox.h"
 
+#include <cstdio>
+
 #include "platform/controls/MessageBoxDialog.h"
+#include "platform/host/Host.h"
 #include "platform/window/CWnd.h"
 #include "platform/window/WindowApi.h"
 
@@ -44,8 +47,23 @@ int MessageBoxCancelId(UINT type)
 
 } // namespace platform
 
+namespace platform {
+namespace {
+int g_unattendedBoxes = 0;
+} // namespace
+
+int UnattendedBoxCount() { return g_unattendedBoxes; }
+
+} // namespace platform
+
 int MessageBox(HWND owner, LPCTSTR text, LPCTSTR caption, UINT type)
 {
+    if (platform::GetHost().Unattended()) {
+        std::fprintf(stderr, "%s: %s\n", caption ? caption : "Error", text ? text : "");
+        ++platform::g_unattendedBoxes;
+        const int answer = platform::MessageBoxCancelId(type);
+        return answer ? answer : IDOK;
+    }
     if (owner && !::IsWindow(owner))
         owner = nullptr;
     MessageBoxDialog box(text ? text : "", caption ? caption : "Error", type, CWnd::FromHandle(owner));

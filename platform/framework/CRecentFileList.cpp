@@ -63,13 +63,35 @@ void CRecentFileList::WriteList(SettingsStore& settings) const
     }
 }
 
+namespace {
+
+// Byte offset after the first count characters of UTF-8 text (continuation bytes
+// belong to the character before them), or -1 when the text is not longer.
+int CutAfterCharacters(const CString& text, int count)
+{
+    const int length = text.GetLength();
+    int characters = 0;
+    for (int i = 0; i < length; ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if ((byte & 0xC0) == 0x80)
+            continue;
+        if (characters == count)
+            return i;
+        ++characters;
+    }
+    return -1;
+}
+
+} // namespace
+
+// Names longer than the display length (in characters) end in "...".
 CString CRecentFileList::GetMenuText(int index) const
 {
     CString path = (*this)[index];
     int slash = path.ReverseFind('/');
     CString name = slash >= 0 ? path.Mid(slash + 1) : path;
-    if (name.GetLength() > m_maxDisplayLength && m_maxDisplayLength > 3)
-        name = name.Left(m_maxDisplayLength - 3) + "...";
+    if (m_maxDisplayLength > 3 && CutAfterCharacters(name, m_maxDisplayLength) >= 0)
+        name = name.Left(CutAfterCharacters(name, m_maxDisplayLength - 3)) + "...";
     name.Replace("&", "&&");
     CString text;
     text.Format("&%d %s", index + 1, name.GetString());

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/framework/KeyFileText.h"
+
 namespace {
 
 struct KeyFileDeleter {
@@ -12,10 +14,29 @@ struct KeyFileDeleter {
 };
 using KeyFilePtr = std::unique_ptr<GKeyFile, KeyFileDeleter>;
 
+// Parses the file with repeated keys reduced to their first occurrence. Sets
+// *missing when the file does not exist; false when it cannot be read or parsed.
+bool LoadInto(GKeyFile* file, const std::string& path, bool* missing)
+{
+    gchar* contents = nullptr;
+    gsize length = 0;
+    GError* error = nullptr;
+    if (!g_file_get_contents(path.c_str(), &contents, &length, &error)) {
+        *missing = g_error_matches(error, G_FILE_ERROR, G_FILE_ERROR_NOENT);
+        g_error_free(error);
+        return false;
+    }
+    *missing = false;
+    const std::string text = platform::KeepFirstKeys(std::string(contents, length));
+    g_free(contents);
+    return g_key_file_load_from_data(file, text.data(), text.size(), G_KEY_FILE_KEEP_COMMENTS, nullptr) != FALSE;
+}
+
 KeyFilePtr Load(const std::string& path)
 {
     KeyFilePtr file(g_key_file_new());
-    g_key_file_load_from_file(file.get(), path.c_str(), G_KEY_FILE_KEEP_COMMENTS, nullptr);
+    bool missing = false;
+    LoadInto(file.get(), path, &missing);
     return file;
 }
 
@@ -23,13 +44,9 @@ KeyFilePtr Load(const std::string& path)
 KeyFilePtr LoadForChange(const std::string& path)
 {
     KeyFilePtr file(g_key_file_new());
-    GError* error = nullptr;
-    if (!g_key_file_load_from_file(file.get(), path.c_str(), G_KEY_FILE_KEEP_COMMENTS, &error)) {
-        bool missing = g_error_matches(error, G_FILE_ERROR, G_FILE_ERROR_NOENT);
-        g_error_free(error);
-        if (!missing)
-            return nullptr;
-    }
+    bool missing = false;
+    if (!LoadInto(file.get(), path, &missing) && !missing)
+        return nullptr;
     return file;
 }
 

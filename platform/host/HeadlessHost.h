@@ -40,6 +40,12 @@ public:
     // A step for the message loop to run the next time it would wait.
     void Script(std::function<void()> step) { m_steps.push_back(std::move(step)); }
     size_t PendingSteps() const { return m_steps.size(); }
+    // Drops the steps no modal loop took.
+    void ClearScript() { m_steps.clear(); }
+    // A headless run of a program rather than a test: modal boxes print their
+    // text to stderr and are counted instead of shown.
+    void SetUnattended(bool unattended) { m_unattended = unattended; }
+    bool Unattended() const override { return m_unattended; }
     UINT CursorShape() const { return m_cursor; }
     bool MouseCaptured() const { return m_captured; }
     int Presents() const { return m_presents; }
@@ -60,6 +66,7 @@ private:
     int m_presents = 0;
     std::string m_clipboard;
     bool m_hasClipboard = false;
+    bool m_unattended = false;
 };
 
 } // namespace platform

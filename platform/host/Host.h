@@ -44,6 +44,10 @@ public:
     virtual void WarpPointer(POINT screen) { (void)screen; }
     virtual bool SetClipboardText(const std::string& text) = 0;
     virtual bool GetClipboardText(std::string& text) = 0;
+
+    // No one will ever answer a modal box (a headless run of the program): boxes
+    // report their text on stderr instead of waiting for a click.
+    virtual bool Unattended() const { return false; }
 };
 
 // The installed host (a headless one is created on first use when none is).

@@ -1,5 +1,8 @@
 #include "platform/host/SdlHost.h"
 
+#include <cstdlib>
+#include <cstring>
+
 #include <SDL.h>
 #include <cairo.h>
 
@@ -57,12 +60,40 @@ input::Button ButtonOf(Uint8 b)
 
 } // namespace
 
+namespace {
+
+// Video drivers that show nothing on a screen. SDL falls back to them when no
+// display can be opened; a desktop program must not run its window loop there
+// unless they were asked for by name (SDL_VIDEODRIVER).
+bool DriverShowsNothing(const char* driver)
+{
+    if (!driver)
+        return true;
+    for (const char* blind : {"dummy", "offscreen", "evdev"})
+        if (std::strcmp(driver, blind) == 0)
+            return true;
+    return false;
+}
+
+bool DriverAskedFor(const char* driver)
+{
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return driver && asked && std::strstr(asked, driver) != nullptr;
+}
+
+} // namespace
+
 std::unique_ptr<SdlHost> SdlHost::Create()
 {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return nullptr;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (DriverShowsNothing(driver) && !DriverAskedFor(driver)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
     SDL_StartTextInput();
     std::unique_ptr<SdlHost> host(new SdlHost);
     CRect screen = host->ScreenRect();

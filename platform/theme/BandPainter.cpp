@@ -6,25 +6,29 @@ namespace {
 
 using namespace palette;
 
-constexpr Color kShine = Rgb(255, 255, 255, 0.14);
-constexpr Color kShade = Rgb(0, 0, 0, 0.35);
+constexpr Color kBandTop = Rgb(250, 251, 253);
+constexpr Color kBandBottom = Rgb(236, 240, 245);
 
 void Line(cairo_t* cr, double x, double y, double w, double h, const Color& color) { FillBox(cr, {x, y, w, h}, 0, color); }
 
-// Task bar bands: dark slate headings with light text; the sizing-bar parts mark
-// the current row or column with an accent bar on the edge that faces the cells.
+// Task bar bands: light headings with fine grid lines; the sizing-bar parts mark
+// the current column (7) or row (8) with a soft accent tint and an accent bar on
+// the edge that faces the cells.
 void PaintTaskBar(cairo_t* cr, int part, const Box& box)
 {
-    const bool top = part == 3 || part == 7;
-    FillGradient(cr, box, 0, top ? kSlate : kSlateDark, top ? kSlateDark : kSlate, !top);
+    const bool current = part == 7 || part == 8;
+    if (current)
+        FillGradient(cr, box, 0, kAccentSofter, kAccentSoft);
+    else
+        FillGradient(cr, box, 0, kBandTop, kBandBottom);
     const double right = box.x + box.w;
     const double bottom = box.y + box.h;
-    Line(cr, right - 1, box.y, 1, box.h, top ? kShine : kShade);
-    Line(cr, box.x, bottom - 1, box.w, 1, top ? kShade : kShine);
+    Line(cr, right - 1, box.y, 1, box.h, kBorder);
+    Line(cr, box.x, bottom - 1, box.w, 1, kBorder);
     if (part == 7)
-        Line(cr, box.x, bottom - 3, box.w, 3, kAccent);
+        Line(cr, box.x, bottom - 2, box.w, 2, kAccent);
     else if (part == 8)
-        Line(cr, right - 3, box.y, 3, box.h, kAccent);
+        Line(cr, right - 2, box.y, 2, box.h, kAccent);
 }
 
 // Explorer bar bands: light mist panels; the special group is tinted and framed in
@@ -63,8 +67,8 @@ void PaintBand(cairo_t* cr, ThemeClass themeClass, int part, const Box& box)
     } else if (themeClass == ThemeClass::ExplorerBar) {
         PaintExplorerBar(cr, part, box);
     } else { // the window frame's small corner piece
-        FillBox(cr, box, 0, kSlateDark);
-        StrokeInside(cr, box, 0, kSlate);
+        FillGradient(cr, box, 0, kBandTop, kBandBottom);
+        StrokeInside(cr, box, 0, kBorder);
     }
 }
 

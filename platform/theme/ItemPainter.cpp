@@ -24,11 +24,12 @@ void PaintTab(cairo_t* cr, int state, const Box& box)
     case 2: // hot: a selected cell
         FillGradient(cr, box, 0, kAccentSofter, kAccentSoft);
         break;
-    case 3: // selected: the current cell
+    case 3: // selected: the current cell, framed in the accent
     case 5: // focused: selected and current
         FillGradient(cr, box, 0, state == 3 ? kWhite : kAccentSoft, state == 3 ? kSurface : Rgb(199, 216, 251));
-        BottomLine(cr, box, 2, kAccent);
-        break;
+        StrokeInside(cr, box, 0, kAccent);
+        StrokeInside(cr, Inset(box, 1), 0, kAccent);
+        return;
     case 4:
         FillBox(cr, box, 0, kSurfaceDim);
         break;
@@ -37,11 +38,11 @@ void PaintTab(cairo_t* cr, int state, const Box& box)
         break;
     }
     RightLine(cr, box, kBorder);
-    if (state != 3 && state != 5)
-        BottomLine(cr, box, 1, kBorder);
+    BottomLine(cr, box, 1, kBorder);
 }
 
-// List items: flat rows with a faint separator; the selection is a framed tint.
+// List items: flat rows with faint separators between rows and columns; the
+// selection is a framed tint.
 void PaintListItem(cairo_t* cr, int state, const Box& box)
 {
     switch (state) {
@@ -65,6 +66,7 @@ void PaintListItem(cairo_t* cr, int state, const Box& box)
         break;
     }
     BottomLine(cr, box, 1, kSurfaceDim);
+    RightLine(cr, box, kSurfaceDim);
 }
 
 } // namespace

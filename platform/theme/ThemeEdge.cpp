@@ -55,8 +55,7 @@ HRESULT ThemeEdge::Draw(HDC dc, const RECT& dest, UINT edge, UINT flags, RECT* c
     const bool flat = (flags & kFlat) != 0;
     if (edge & (kRaisedOuter | kSunkenOuter)) {
         const bool raised = (edge & kRaisedOuter) != 0;
-        Ring(cr, inner, sides, flat ? kBorder : raised ? kWhite : kBorderStrong,
-             flat ? kBorder : raised ? kBorderStrong : kWhite);
+        Ring(cr, inner, sides, flat ? kBorder : raised ? kWhite : kBorder, flat ? kBorder : raised ? kBorder : kWhite);
     }
     if (edge & (kRaisedInner | kSunkenInner)) {
         const bool raised = (edge & kRaisedInner) != 0;

@@ -87,7 +87,7 @@ Color TextColor(ThemeClass themeClass, int part, int state)
     switch (themeClass) {
     case ThemeClass::TaskBar:
     case ThemeClass::Window:
-        return part == 7 || part == 8 ? kWhite : kSlateInk;
+        return part == 7 || part == 8 ? kAccentDark : kSlate;
     case ThemeClass::ExplorerBar:
         return part == 12 ? kWhite : kMistInk;
     case ThemeClass::Progress:

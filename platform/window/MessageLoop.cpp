@@ -152,6 +152,14 @@ bool SomethingWaiting()
     return FindWindowToPaint(nullptr) != nullptr;
 }
 
+// With the manual clock only a scripted step can bring input. Pending timers may
+// still move a waiting loop on (a delay, a repeat), but only for this long since
+// the last step: a loop with nothing but timers to wait for (a tooltip's poll
+// never stops) would otherwise advance the clock for ever.
+constexpr DWORD kIdleTimersBudgetMs = 10000;
+DWORD g_idleAdvanced = 0;
+uint64_t g_idleClock = 0;
+
 // Waits for the host; when no input can ever arrive the loop is ended with a
 // quit rather than hanging.
 void WaitForHost(DWORD limit)
@@ -160,13 +168,25 @@ void WaitForHost(DWORD limit)
     DWORD timeout = limit;
     if (next && *next < timeout)
         timeout = static_cast<DWORD>(*next);
-    if (GetHost().WaitEvents(timeout))
-        return;
-    if (timeout != INFINITE && platform::IsManualClock()) {
-        platform::AdvanceClock(timeout);
+    if (GetHost().WaitEvents(timeout)) {
+        g_idleAdvanced = 0;
         return;
     }
-    std::fprintf(stderr, "window layer: waiting for input that cannot arrive; posting WM_QUIT\n");
+    if (timeout != INFINITE && platform::IsManualClock()) {
+        // The clock moved since this loop last advanced it: a new wait begins.
+        if (platform::ClockMilliseconds() != g_idleClock)
+            g_idleAdvanced = 0;
+        if (g_idleAdvanced < kIdleTimersBudgetMs) {
+            platform::AdvanceClock(timeout);
+            g_idleAdvanced += timeout;
+            g_idleClock = platform::ClockMilliseconds();
+            return;
+        }
+        std::fprintf(stderr, "window layer: only timers are pending and no input can arrive; posting WM_QUIT\n");
+    } else {
+        std::fprintf(stderr, "window layer: waiting for input that cannot arrive; posting WM_QUIT\n");
+    }
+    g_idleAdvanced = 0;
     MessageQueue::Get().PostQuit(0);
 }
 

@@ -7,9 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,9 +24,8 @@
 #include "platform/gdi/CBitmap.h"
 #include "platform/gdi/CDC.h"
 #include "support/HeadlessFixture.h"
+#include "support/ProgramRun.h"
 #include "support/ScratchDir.h"
-
-extern char** environ;
 
 namespace {
 
@@ -38,24 +35,7 @@ using Clock = std::chrono::steady_clock;
 // Starts a child process with extra environment entries; its output is dropped.
 pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& env)
 {
-    std::vector<std::string> allEnv = env;
-    for (char** e = environ; *e; ++e)
-        allEnv.emplace_back(*e);
-    std::vector<char*> argv, envp;
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    for (const std::string& e : allEnv)
-        envp.push_back(const_cast<char*>(e.c_str()));
-    argv.push_back(nullptr);
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    return rc == 0 ? pid : -1;
+    return testsupport::SpawnProgram(args, env);
 }
 
 // SDL turns SIGTERM into a quit request that a program may ignore: after a grace
@@ -157,27 +137,12 @@ struct Screen {
     // A PNG file, read through the platform's bitmap resources.
     bool ReadPng(const std::string& file)
     {
-        std::ifstream in(file, std::ios::binary);
-        std::vector<unsigned char> d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        constexpr UINT kId = 60001;
-        CBitmap bitmap;
-        BITMAP info{};
-        if (!platform::RegisterBitmapResource(kId, d.data(), d.size()) || !bitmap.LoadBitmap(kId) ||
-            !bitmap.GetBitmap(&info))
+        testsupport::PngPixels png;
+        if (!png.Read(file))
             return false;
-        CDC dc;
-        dc.CreateCompatibleDC(nullptr);
-        CBitmap* old = dc.SelectObject(&bitmap);
-        width = info.bmWidth;
-        height = info.bmHeight;
-        pixels.resize(size_t(width) * size_t(height));
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                const COLORREF c = dc.GetPixel(x, y);
-                pixels[size_t(y) * size_t(width) + size_t(x)] = (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
-            }
-        }
-        dc.SelectObject(old);
+        width = png.width;
+        height = png.height;
+        pixels = std::move(png.pixels);
         return true;
     }
     // The bottom-left corner of the blue cell of the Standard section, if shown.

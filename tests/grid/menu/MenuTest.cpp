@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MenuSheet.h"
+#include "platform/base/VirtualKeys.h"
 #include "platform/controls/MenuApi.h"
 
 namespace {
@@ -101,6 +102,20 @@ TEST_F(MenuTest, SwitchedOffOrRefusedMenuDoesNotOpen)
     EXPECT_EQ(ctrl.StartMenu(2, 2, nullptr, VEK_SECTION_GRID), 2);
     ctrl.startAnswer = 1;
     EXPECT_EQ(ctrl.StartMenu(2, 2, nullptr, VEK_SECTION_GRID), 3);
+}
+
+// A right click where no item was ever added shows no empty strip: tracking the
+// empty menu fails, which the menu start reports as such.
+TEST_F(MenuTest, MenuWithoutItemsIsNotShown)
+{
+    Create();
+    ctrl.items.clear();
+    CPoint screen = CellCentre(1, 1);
+    bool popupSeen = false;
+    Script([&] { popupSeen = true; PressKey(VK_ESCAPE); });
+    EXPECT_EQ(ctrl.StartMenu(1, 1, &screen, VEK_SECTION_GRID), 3);
+    EXPECT_FALSE(popupSeen) << "no menu loop ran";
+    Host().ClearScript();
 }
 
 }  // namespace

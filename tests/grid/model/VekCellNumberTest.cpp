@@ -6,6 +6,7 @@
 #include "grid/model/VekCell.h"
 #include "platform/locale/COleDateTime.h"
 #include "support/LocaleTables.h"
+#include "support/TestSeed.h"
 
 namespace {
 
@@ -224,7 +225,7 @@ TEST(VekCellNumber, SetDataTypeEdges)
 // Random bytes, long digit runs and embedded NULs through every text-reading path.
 TEST(VekCellNumber, GarbageTextNeverCrashes)
 {
-    const unsigned seed = std::random_device{}();
+    const unsigned seed = testsupport::TestSeed("cell number garbage");
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
     ScopedLocale english(testlocale::English());

@@ -12,6 +12,7 @@
 
 #include "grid/model/VekCell.h"
 #include "grid/model/VekMem.h"
+#include "support/TestSeed.h"
 
 namespace {
 
@@ -130,8 +131,7 @@ std::optional<std::string> Read(CVekMem& mem, int col, long row)
 
 TEST(VekMemDifferential, RandomOperationsAgreeWithTheReference)
 {
-    const unsigned seed = std::random_device{}();
-    std::printf("VekMemDifferential seed %u\n", seed);
+    const unsigned seed = testsupport::TestSeed("VekMemDifferential");
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 rng(seed);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "support/NavigationSheet.h"
+#include "support/TestSeed.h"
 
 namespace {
 
@@ -167,10 +168,7 @@ private:
 
 TEST(VekNavigationInvariants, RandomMovesResizesAndCountChanges)
 {
-    // ZORVEL_SEED replays a failed run.
-    const char* given = std::getenv("ZORVEL_SEED");
-    const unsigned seed = given ? static_cast<unsigned>(std::strtoul(given, nullptr, 10)) : std::random_device{}();
-    std::cout << "navigation invariants seed " << seed << "\n";
+    const unsigned seed = testsupport::TestSeed("navigation invariants");
     SCOPED_TRACE("seed " + std::to_string(seed));
     Runner runner(seed);
     for (int sheet = 0; sheet < 60; ++sheet) {

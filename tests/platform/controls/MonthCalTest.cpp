@@ -12,6 +12,7 @@
 #include "platform/controls/MonthCalModel.h"
 #include "platform/window/MessageApi.h"
 #include "platform/window/WindowApi.h"
+#include "support/TestSeed.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ TEST(CalendarDate, ArithmeticMatchesTheCalendar)
     SYSTEMTIME bad{2023, 2, 0, 30, 0, 0, 0, 0};
     EXPECT_FALSE(CalendarDate::FromSystemTime(bad, nullptr));
 
-    unsigned seed = std::random_device{}();
+    unsigned seed = testsupport::TestSeed("month calendar dates");
     std::mt19937 random(seed);
     std::uniform_int_distribution<long long> serials(0, 3000000);
     for (int i = 0; i < 2000; ++i) {

@@ -94,4 +94,37 @@ TEST(RecentFileMenuText, NumberedEscapedAndShortened)
     EXPECT_STREQ(list.GetMenuText(1), "&2 a&&b.zrv");
 }
 
+TEST(RecentFileMenuText, ShortensAtCharacterBoundaries)
+{
+    CRecentFileList list(0xE110, "Recent File List", "File%d", 4, 12);
+    // Two-byte letters: a byte count would cut the ninth character in half.
+    list.Add("/d/\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9.zrv");
+    list.Add("/d/\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e.zrv");
+    EXPECT_STREQ(list.GetMenuText(1),
+                 "&2 \xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9...");
+    EXPECT_STREQ(list.GetMenuText(0), "&1 \xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e.zrv")
+        << "seven characters fit although they take thirteen bytes";
+}
+
+TEST_F(SettingsFixture, RepeatedKeysReadTheFirstAndAreWrittenOnce)
+{
+    mkdir((dir.Path() + "/zorvel").c_str(), 0700);
+    const std::string group = std::string("[") + kKey + "\\Zorvel\\Recent File List]\n";
+    ScratchDir::WriteFile(store.Path(), group + "File1=/d/first.zrv\nFile2=/d/b.zrv\nFile1=\nFile1=/d/third.zrv\n");
+    CRecentFileList list(0xE110, "Recent File List", "File%d", 4);
+    list.ReadList(store);
+    ASSERT_EQ(list.GetCount(), 2);
+    EXPECT_STREQ(list[0], "/d/first.zrv") << "the first of the repeated keys wins";
+
+    list.Remove(0);
+    list.WriteList(store);
+    const std::string written = ScratchDir::ReadFile(store.Path());
+    EXPECT_EQ(written.find("File1=/d/first.zrv"), std::string::npos);
+    EXPECT_EQ(written.find("third"), std::string::npos) << written;
+    CRecentFileList restarted(0xE110, "Recent File List", "File%d", 4);
+    restarted.ReadList(store);
+    ASSERT_EQ(restarted.GetCount(), 1) << "the removed entry does not come back";
+    EXPECT_STREQ(restarted[0], "/d/b.zrv");
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/locale/COleCurrency.h"
 #include "support/LocaleTables.h"
 #include "support/RandomText.h"
+#include "support/TestSeed.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ TEST(COleCurrency, FormatAndStatus)
 
 TEST(COleCurrency, GarbageIsNoAmount)
 {
-    const unsigned seed = std::random_device{}();
+    const unsigned seed = testsupport::TestSeed("currency garbage");
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
     ScopedLocale english(testlocale::English());

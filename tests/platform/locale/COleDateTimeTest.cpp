@@ -6,6 +6,7 @@
 #include "platform/locale/COleDateTime.h"
 #include "support/LocaleTables.h"
 #include "support/RandomText.h"
+#include "support/TestSeed.h"
 
 namespace {
 
@@ -188,7 +189,7 @@ platform::LocaleSettings YearMarked()
 
 TEST(COleDateTime, DatesRoundTripThroughTheirText)
 {
-    const unsigned seed = std::random_device{}();
+    const unsigned seed = testsupport::TestSeed("date");
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
     for (const platform::LocaleSettings& locale :
@@ -220,7 +221,7 @@ TEST(COleDateTime, LongAndGarbageInputIsNoDate)
     EXPECT_FALSE(date.ParseDateTime("1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1"));
     EXPECT_FALSE(date.ParseDateTime("3/4/2024", 0, 0x0409)) << "unknown locale id";
 
-    const unsigned seed = std::random_device{}();
+    const unsigned seed = testsupport::TestSeed("date");
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
     const char alphabet[] = "0123456789/-.:, APMmarchJanDez\xc3\xa4\x80\xff";

@@ -8,6 +8,7 @@
 #include "platform/locale/NumberFormat.h"
 #include "support/LocaleTables.h"
 #include "support/RandomText.h"
+#include "support/TestSeed.h"
 
 namespace {
 
@@ -148,7 +149,7 @@ TEST(NumberFormat, GarbageValuesFailCleanly)
     EXPECT_EQ(GetNumberFormat(LOCALE_USER_DEFAULT, 0, huge.c_str(), nullptr, nullptr, 0), 6670)
         << "5000 digits, 1666 separators, \".00\" and the terminator";
 
-    const unsigned seed = std::random_device{}();
+    const unsigned seed = testsupport::TestSeed("number format garbage");
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
     const char alphabet[] = "0123456789.-+e, ";
