@@ -7,7 +7,9 @@
 #include "app/DemoStandInType.h"
 #include "grid/celltype/VekAutoFontType.h"
 #include "grid/celltype/VekLabeledType.h"
+#include "grid/celltype/VekMarqueeType.h"
 #include "grid/celltype/VekMultiFontType.h"
+#include "grid/celltype/VekNoteType.h"
 #include "grid/celltype/VekPieChartType.h"
 #include "grid/celltype/VekRadioType.h"
 #include "grid/celltype/VekSliderType.h"
@@ -101,7 +103,7 @@ public:
     int m_autoFontIndex = 0;
 
     // "Note"
-    CDemoStandInType m_noteType;
+    CVekNoteType m_noteType;
     int m_noteIndex = 0;
 
     // "Labeled"
@@ -109,7 +111,7 @@ public:
     int m_labeledIndex = 0;
 
     // "Marquee"
-    CDemoStandInType m_marqueeType;
+    CVekMarqueeType m_marqueeType;
     int m_marqueeIndex = 0;
 
     // "Pie Chart"
