@@ -139,6 +139,9 @@ private:
     void SetupStandardBasics();
     void SetupStandardTextStyles();
     void SetupDroplistSection();
+    void SetupDroplistBasic();
+    void SetupDroplistHidden();
+    void SetupDroplistBehaviours();
     void SetupCheckboxSection();
     void SetupCheckboxStyles();
     void SetupCheckboxMoreStyles();

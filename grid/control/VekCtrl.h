@@ -32,6 +32,7 @@
 
 #include "grid/celltype/VekCellType.h"
 #include "grid/celltype/VekCheckBoxType.h"
+#include "grid/celltype/VekDropListType.h"
 #include "grid/control/VekGridInfo.h"
 #include "grid/control/VekPrintInfo.h"
 #include "grid/control/VekPtrList.h"
@@ -460,7 +461,7 @@ public:
     int m_maxDataSourceId = 0;
     CVekPtrList* m_cellTypeList = nullptr;
     CVekCellType m_normalType;
-    CVekCellType m_dropListType;
+    CVekDropListType m_dropListType;
     CVekCheckBoxType m_checkBoxType;
     CVekCellType m_arrowType;
     int m_menuCol = -1;
