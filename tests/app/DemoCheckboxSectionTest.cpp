@@ -10,6 +10,7 @@
 #include "grid/celltype/VekCheckBoxType.h"
 #include "platform/base/SysColors.h"
 #include "platform/base/VirtualKeys.h"
+#include "platform/window/CClientDC.h"
 
 namespace {
 
@@ -64,10 +65,11 @@ protected:
     int PixelsNear(int col, long row, COLORREF color)
     {
         const CRect r = CellRect(col, row);
+        CClientDC dc(grid.m_grid);
         int count = 0;
         for (int y = r.top; y < r.bottom - 1; ++y) {
             for (int x = r.left; x < r.right - 1; ++x) {
-                const COLORREF c = PixelIn(grid.m_grid, x, y);
+                const COLORREF c = dc.GetPixel(x, y);
                 const int d = std::abs(GetRValue(c) - GetRValue(color)) + std::abs(GetGValue(c) - GetGValue(color)) +
                               std::abs(GetBValue(c) - GetBValue(color));
                 count += d < 90 ? 1 : 0;
