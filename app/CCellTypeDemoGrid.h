@@ -5,14 +5,18 @@
 #pragma once
 
 #include "app/DemoStandInType.h"
+#include "grid/celltype/VekAdvProgressType.h"
 #include "grid/celltype/VekAutoFontType.h"
+#include "grid/celltype/VekCTDateTimePicker.h"
 #include "grid/celltype/VekLabeledType.h"
 #include "grid/celltype/VekMarqueeType.h"
 #include "grid/celltype/VekMultiFontType.h"
 #include "grid/celltype/VekNoteType.h"
 #include "grid/celltype/VekPieChartType.h"
+#include "grid/celltype/VekProgressType.h"
 #include "grid/celltype/VekRadioType.h"
 #include "grid/celltype/VekSliderType.h"
+#include "grid/celltype/VekSortArrowType.h"
 #include "grid/control/VekCtrl.h"
 #include "platform/gdi/CBitmap.h"
 #include "platform/gdi/CFont.h"
@@ -59,7 +63,7 @@ public:
     int m_radioIndex = 0;
 
     // "Date Time"
-    CDemoStandInType m_dateTimeType;
+    CVekCTDateTimePicker m_dateTimeType;
     int m_dateTimeIndex = 0;
 
     // "Push Button"
@@ -79,19 +83,19 @@ public:
     int m_sliderIndex = 0;
 
     // "Sort Arrow"
-    CDemoStandInType m_sortArrowType;
+    CVekSortArrowType m_sortArrowType;
     int m_sortArrowIndex = 0;
 
     // "Progress Bars", Basic
-    CDemoStandInType m_progressType;
+    CVekProgressType m_progressType;
     int m_progressIndex = 0;
 
     // "Progress Bars", More Styles: default, 100 levels, bottom to top
-    CDemoStandInType m_advProgressType1;
+    CVekAdvProgressType m_advProgressType1;
     int m_advProgressIndex1 = 0;
-    CDemoStandInType m_advProgressType2;
+    CVekAdvProgressType m_advProgressType2;
     int m_advProgressIndex2 = 0;
-    CDemoStandInType m_advProgressType3;
+    CVekAdvProgressType m_advProgressType3;
     int m_advProgressIndex3 = 0;
 
     // "Multi-Font"

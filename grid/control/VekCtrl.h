@@ -30,6 +30,7 @@
 
 #include <vector>
 
+#include "grid/celltype/VekArrowType.h"
 #include "grid/celltype/VekCellType.h"
 #include "grid/celltype/VekCheckBoxType.h"
 #include "grid/celltype/VekDropListType.h"
@@ -463,7 +464,7 @@ public:
     CVekCellType m_normalType;
     CVekDropListType m_dropListType;
     CVekCheckBoxType m_checkBoxType;
-    CVekCellType m_arrowType;
+    CVekArrowType m_arrowType;
     int m_menuCol = -1;
     long m_menuRow = -1;
     int m_menuSection = 0;
