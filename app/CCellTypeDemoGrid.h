@@ -16,6 +16,7 @@
 #include "grid/celltype/VekNoteType.h"
 #include "grid/celltype/VekPieChartType.h"
 #include "grid/celltype/VekProgressType.h"
+#include "grid/celltype/VekRadioType.h"
 #include "grid/celltype/VekSliderType.h"
 #include "grid/celltype/VekSortArrowType.h"
 #include "grid/celltype/VekSpinButtonType.h"
@@ -61,7 +62,7 @@ public:
     // stand-in.
 
     // "Radio Button"
-    CDemoStandInType m_radioType;
+    CVekRadioType m_radioType;
     int m_radioIndex = 0;
 
     // "Date Time"
@@ -149,6 +150,8 @@ private:
     void SetupDroplistHidden();
     void SetupDroplistBehaviours();
     void SetupCheckboxSection();
+    void SetupCheckboxStyles();
+    void SetupCheckboxMoreStyles();
     void SetupRadioSection();
     void SetupDateTimeSection();
     void SetupPushButtonSection();
