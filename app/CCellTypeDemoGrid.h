@@ -4,7 +4,6 @@
 // whose name stands in the side heading.
 #pragma once
 
-#include "app/DemoStandInType.h"
 #include "grid/celltype/VekAdvProgressType.h"
 #include "grid/celltype/VekAutoFontType.h"
 #include "grid/celltype/VekButtonType.h"
@@ -58,8 +57,7 @@ public:
     static bool IsEditableCell(CVekCell* cell);
 
     // The cell types of the sections, in registration order; each is followed by
-    // the index AddCellType gave it. A slot whose kind is not built yet holds the
-    // stand-in.
+    // the index AddCellType gave it.
 
     // "Radio Button"
     CVekRadioType m_radioType;
