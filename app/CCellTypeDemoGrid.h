@@ -4,7 +4,6 @@
 // whose name stands in the side heading.
 #pragma once
 
-#include "app/DemoStandInType.h"
 #include "grid/celltype/VekAdvProgressType.h"
 #include "grid/celltype/VekAutoFontType.h"
 #include "grid/celltype/VekButtonType.h"
@@ -16,6 +15,7 @@
 #include "grid/celltype/VekNoteType.h"
 #include "grid/celltype/VekPieChartType.h"
 #include "grid/celltype/VekProgressType.h"
+#include "grid/celltype/VekRadioType.h"
 #include "grid/celltype/VekSliderType.h"
 #include "grid/celltype/VekSortArrowType.h"
 #include "grid/celltype/VekSpinButtonType.h"
@@ -57,11 +57,10 @@ public:
     static bool IsEditableCell(CVekCell* cell);
 
     // The cell types of the sections, in registration order; each is followed by
-    // the index AddCellType gave it. A slot whose kind is not built yet holds the
-    // stand-in.
+    // the index AddCellType gave it.
 
     // "Radio Button"
-    CDemoStandInType m_radioType;
+    CVekRadioType m_radioType;
     int m_radioIndex = 0;
 
     // "Date Time"
@@ -149,6 +148,8 @@ private:
     void SetupDroplistHidden();
     void SetupDroplistBehaviours();
     void SetupCheckboxSection();
+    void SetupCheckboxStyles();
+    void SetupCheckboxMoreStyles();
     void SetupRadioSection();
     void SetupDateTimeSection();
     void SetupPushButtonSection();

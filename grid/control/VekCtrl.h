@@ -32,6 +32,7 @@
 
 #include "grid/celltype/VekArrowType.h"
 #include "grid/celltype/VekCellType.h"
+#include "grid/celltype/VekCheckBoxType.h"
 #include "grid/celltype/VekDropListType.h"
 #include "grid/control/VekGridInfo.h"
 #include "grid/control/VekPrintInfo.h"
@@ -462,7 +463,7 @@ public:
     CVekPtrList* m_cellTypeList = nullptr;
     CVekCellType m_normalType;
     CVekDropListType m_dropListType;
-    CVekCellType m_checkBoxType;
+    CVekCheckBoxType m_checkBoxType;
     CVekArrowType m_arrowType;
     int m_menuCol = -1;
     long m_menuRow = -1;
