@@ -65,8 +65,7 @@ int HeadingCtrl::OnHint(int col, long row, int section, CString* text)
 
 void HeadingTest::Create(int width, int height, int cols, long rows)
 {
-    ASSERT_TRUE(CreateSheetWindow(*this, ctrl, frame, width, height, cols, rows));
-    ctrl.RedrawAll();
+    ASSERT_TRUE(ShowSheetWindow(*this, ctrl, frame, width, height, cols, rows));
     Settle();
 }
 

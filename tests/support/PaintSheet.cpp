@@ -49,8 +49,7 @@ void PaintCtrl::OnHitBottom(long numRows, long rowsPast, long rowsFound)
 
 void PaintTest::Create(int width, int height, int cols, long rows)
 {
-    ASSERT_TRUE(CreateSheetWindow(*this, ctrl, frame, width, height, cols, rows));
-    ctrl.RedrawAll();
+    ASSERT_TRUE(ShowSheetWindow(*this, ctrl, frame, width, height, cols, rows));
     Settle();
 }
 

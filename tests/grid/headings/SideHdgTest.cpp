@@ -224,12 +224,14 @@ TEST_F(SideHdg, ClicksGoToTheCellsTypeAndTheControl)
     ClickClient(Side(), CPoint(10, 25));
     RunUntilIdle();
     EXPECT_EQ(CWnd::GetFocus(), ctrl.m_grid);
-    EXPECT_EQ(ctrl.calls, (std::vector<std::string>{"SH_LClicked -1 1 1 0,20,40,40 0", "SH_LClicked -1 1 0 0,20,40,40 0"}));
+    EXPECT_EQ(ctrl.calls, (std::vector<std::string>{"SH_LClicked -1 1 1 0,20,40,40 0",
+                                                    "SH_LClicked -1 1 0 0,20,40,40 0"}));
     Settle();
     CPoint p = ScreenPoint(Side(), CPoint(10, 45));
     Click(p.x, p.y, platform::input::Button::Right);
     RunUntilIdle();
-    EXPECT_EQ(ctrl.calls, (std::vector<std::string>{"SH_RClicked -1 2 1 0,40,40,60 0", "SH_RClicked -1 2 0 0,40,40,60 0"}));
+    EXPECT_EQ(ctrl.calls, (std::vector<std::string>{"SH_RClicked -1 2 1 0,40,40,60 0",
+                                                    "SH_RClicked -1 2 0 0,40,40,60 0"}));
     Settle();
     Advance(1000, 100);
     DoubleClickClient(Side(), CPoint(10, 65));

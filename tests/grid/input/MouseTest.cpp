@@ -18,7 +18,8 @@ TEST_F(MouseTest, LeftClickMovesTheCurrentCellAndReportsBothHalves)
     RunUntilIdle();
     EXPECT_EQ(Col(), 2);
     EXPECT_EQ(Row(), 3);
-    EXPECT_EQ(ctrl.calls, (std::vector<std::string>{"LClicked 2 3 1 150,60,225,80 0", "LClicked 2 3 0 150,60,225,80 0"}));
+    EXPECT_EQ(ctrl.calls, (std::vector<std::string>{"LClicked 2 3 1 150,60,225,80 0",
+                                                    "LClicked 2 3 0 150,60,225,80 0"}));
     EXPECT_EQ(CWnd::GetCapture(), nullptr);
     EXPECT_EQ(ctrl.m_GI->m_dragCol, 2);
     EXPECT_EQ(ctrl.m_GI->m_moveType, 0);
@@ -113,7 +114,8 @@ TEST_F(MouseTest, RightClickMovesWithoutFocusOrCapture)
     EXPECT_EQ(Col(), 3);
     EXPECT_EQ(Row(), 2);
     EXPECT_NE(CWnd::GetFocus(), ctrl.m_grid);
-    EXPECT_EQ(ctrl.calls, (std::vector<std::string>{"RClicked 3 2 1 225,40,300,60 0", "RClicked 3 2 0 225,40,300,60 0"}));
+    EXPECT_EQ(ctrl.calls, (std::vector<std::string>{"RClicked 3 2 1 225,40,300,60 0",
+                                                    "RClicked 3 2 0 225,40,300,60 0"}));
 }
 
 TEST_F(MouseTest, DoubleClickReportsTheCell)

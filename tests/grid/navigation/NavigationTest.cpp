@@ -247,9 +247,10 @@ TEST(VekNavigation, MovedNotifiesInOrder)
     ctrl.QuickSetCellType(3, 10, index);
     ctrl.calls.clear();
     ASSERT_EQ(ctrl.GotoCell(3, 10), 0);
-    EXPECT_EQ(ctrl.calls, (std::vector<std::string>{
-                            "CanMove 0 0 3 10", "CanViewMove 0 0 3 10", "ds ColChange 0 3", "ColChange 0 3", "ds RowChange 0 10", "RowChange 0 10",
-                            "CellChange 0 3 0 10", "LeftColChange 0 2", "TopRowChange 0 6", "kill 0,0", "set 3,10", "scrolled 3,10"}));
+    EXPECT_EQ(ctrl.calls, (std::vector<std::string>{"CanMove 0 0 3 10", "CanViewMove 0 0 3 10", "ds ColChange 0 3",
+                                                    "ColChange 0 3", "ds RowChange 0 10", "RowChange 0 10",
+                                                    "CellChange 0 3 0 10", "LeftColChange 0 2", "TopRowChange 0 6",
+                                                    "kill 0,0", "set 3,10", "scrolled 3,10"}));
     const CVekGridInfo* gi = ctrl.m_GI;
     EXPECT_EQ(gi->m_lastCol, 3);
     EXPECT_EQ(gi->m_lastRow, 10);
@@ -260,8 +261,8 @@ TEST(VekNavigation, MovedNotifiesInOrder)
     ctrl.SeeEverything();
     ctrl.calls.clear();
     ASSERT_EQ(ctrl.GotoCol(2), 0);
-    EXPECT_EQ(ctrl.calls, (std::vector<std::string>{"CanMove 3 10 2 10", "ds ColChange 3 2", "ColChange 3 2", "CellChange 3 2 10 10",
-                                                  "kill 3,10"}));
+    EXPECT_EQ(ctrl.calls, (std::vector<std::string>{"CanMove 3 10 2 10", "ds ColChange 3 2", "ColChange 3 2",
+                                                    "CellChange 3 2 10 10", "kill 3,10"}));
 }
 
 // Stands in for the cell area's paint, which rewrites the visible edges while
