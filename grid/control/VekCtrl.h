@@ -28,6 +28,7 @@
 //   VekCtrlReset.cpp     backups of cells and sizes, and the reset that restores them
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "grid/celltype/VekCellType.h"
@@ -311,6 +312,13 @@ public:
     // The find/replace dialog's request (the registered FINDMSGSTRING message):
     // 1 when the control has no dialog or the dialog closed, else 0.
     LRESULT OnFindReplace(FINDREPLACE* request);
+    // Opens the platform's modeless find dialog (or, with replace, the replace
+    // dialog) over the control; its requests come back to OnFindReplace. A dialog
+    // already open is brought forward instead (one of the other kind is replaced).
+    // 0 open, 1 no window or the dialog could not be made.
+    int OpenFindDialog(BOOL replace = FALSE);
+    // Searches go through every column, row by row, instead of the current one.
+    int SetFindAllColumns(BOOL allColumns);
 
     // Reset: VekCtrlReset.cpp. Cells go back to their backup records, sizes to the
     // saved ones (or the defaults); View > Reset is Reset.
@@ -324,15 +332,21 @@ public:
 
     CMenu m_menu;
     CWnd* m_findDialog = nullptr;  // the open find/replace dialog, if any
+    // Lives as long as the control: code that ran a message loop (a modal box)
+    // checks through a weak copy that the control still exists.
+    std::shared_ptr<int> m_lifeToken = std::make_shared<int>(0);
 
 private:
     bool EnsureMenu();
     int FindFlagsOf(DWORD dialogFlags) const;
     int GridColOfDataCol(int dataCol);
     bool FindAndGo(CString* text, int flags, int* col, long* row);
+    bool CurrentCellMatches(const CString& text, DWORD dialogFlags);
     void ReplaceAt(int col, long row, const char* text);
     void ReplaceAll(CString* text, const char* replacement, int flags, int col, long row);
+    void SearchStart(int* col, long* row) const;
     void ReportNotFound();
+    void CloseFindDialog();
     void ResetSheet();
     void BackupSheetCells();
     void BackupSheetSizes();

@@ -118,14 +118,64 @@ bool CDialog::CreateItems()
     return true;
 }
 
+HWND CDialog::OwnerWindow() const
+{
+    CWnd* parent = m_pParentWnd ? m_pParentWnd->GetTopLevelParent() : nullptr;
+    HWND owner = parent ? parent->GetSafeHwnd() : ::GetActiveWindow();
+    return owner ? ::GetAncestor(owner, GA_ROOT) : nullptr;
+}
+
+BOOL CDialog::Create(UINT templateId, CWnd* parent)
+{
+    if (m_hWnd)
+        return FALSE;
+    m_templateId = templateId;
+    m_hasTemplate = false;
+    m_pParentWnd = parent;
+    return CreateModeless();
+}
+
+BOOL CDialog::Create(const DialogTemplate& dialogTemplate, CWnd* parent)
+{
+    if (m_hWnd)
+        return FALSE;
+    SetTemplate(dialogTemplate);
+    m_pParentWnd = parent;
+    return CreateModeless();
+}
+
+BOOL CDialog::CreateModeless()
+{
+    if (!LoadTemplate())
+        return FALSE;
+    m_items.clear();
+    m_endRequested = false;
+    m_result = -1;
+    if (!CreateDialogWindow(OwnerWindow()) || !CreateItems()) {
+        if (m_hWnd)
+            DestroyWindow();
+        return FALSE;
+    }
+    const HWND self = m_hWnd;
+    const BOOL focusFirst = OnInitDialog();
+    // OnInitDialog may have ended the dialog already.
+    if (!::IsWindow(self))
+        return FALSE;
+    if (m_template.style & WS_VISIBLE) {
+        ShowWindow(SW_SHOW);
+        ::SetActiveWindow(self);
+        HWND focus = ::GetFocus();
+        if (focusFirst || !focus || (focus != self && !::IsChild(self, focus)))
+            MoveFocus(false);
+    }
+    return TRUE;
+}
+
 INT_PTR CDialog::DoModal()
 {
     if (m_hWnd || !LoadTemplate())
         return -1;
-    CWnd* parent = m_pParentWnd ? m_pParentWnd->GetTopLevelParent() : nullptr;
-    HWND owner = parent ? parent->GetSafeHwnd() : ::GetActiveWindow();
-    if (owner)
-        owner = ::GetAncestor(owner, GA_ROOT);
+    HWND owner = OwnerWindow();
     m_endRequested = false;
     m_result = -1;
     if (!CreateDialogWindow(owner) || !CreateItems()) {
