@@ -26,6 +26,7 @@
 //   VekCtrlMenu.cpp      the right-button pop-up menu
 //   VekCtrlFind.cpp      FindNext and the find/replace dialog's requests
 //   VekCtrlReset.cpp     backups of cells and sizes, and the reset that restores them
+//   VekCtrlTabs.cpp      the sheet tab strip's width and tabs
 #pragma once
 
 #include <memory>
@@ -352,6 +353,22 @@ private:
     void BackupSheetSizes();
 
 public:
+    // ---- Sheet tabs (VekCtrlTabs.cpp) ---------------------------------------------
+    // The strip starts hidden and empty. SetTabWidth gives it a width (0 hides it
+    // again); tabs are named by an id of the application's choosing, which
+    // OnTabSelected reports when the user picks one. At most 64 tabs: 1 refuses
+    // a 65th or a taken id, and names a missing tab.
+    int SetTabWidth(int width);
+    int GetTabWidth();
+    int AddTab(const char* label, int id);
+    int DeleteTab(int id);
+    int RenameTab(int id, const char* label);
+    int SetTabColor(int id, COLORREF text, COLORREF back);
+    int SetCurTabColor(int id, COLORREF text, COLORREF back);
+    // Makes a tab current without OnTabSelected.
+    int SetCurrentTab(int id);
+    int GetTabCount();
+
     // ---- Services ---------------------------------------------------------------
     // The cell area received the focus (section 1).
     virtual void OnSetFocus(int section);

@@ -106,9 +106,13 @@ void CButton::ClearGroupRadios()
     HWND parent = ::GetParent(m_hWnd);
     if (!parent)
         return;
+    // Siblings in the order they were made: a new window goes on top, so that is
+    // from the bottom of the z-order up.
+    HWND first = ::GetWindow(parent, GW_CHILD);
     bool inGroup = false;
     std::vector<CButton*> group;
-    for (HWND child = ::GetWindow(parent, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    for (HWND child = first ? ::GetWindow(first, GW_HWNDLAST) : nullptr; child;
+         child = ::GetWindow(child, GW_HWNDPREV)) {
         if (::GetWindowLong(child, GWL_STYLE) & WS_GROUP) {
             if (inGroup)
                 break;

@@ -16,6 +16,30 @@
 #include "platform/window/MessageApi.h"
 #include "platform/window/WindowApi.h"
 
+namespace {
+
+// Whether an item's window is through: an item still handling a message when
+// the dialog goes (the button whose click closed it) outlives the dialog's
+// object and deletes itself once the platform is done with it.
+struct DialogItemLife {
+    virtual ~DialogItemLife() = default;
+    bool finished = false;
+    bool orphan = false;
+};
+
+template <class Base>
+class DialogItemWnd : public Base, public DialogItemLife {
+public:
+    void PostNcDestroy() override
+    {
+        finished = true;
+        if (orphan)
+            delete this;
+    }
+};
+
+} // namespace
+
 CDialog::CDialog(UINT templateId, CWnd* parent) : m_pParentWnd(parent), m_templateId(templateId) {}
 
 CDialog::CDialog(const DialogTemplate& dialogTemplate, CWnd* parent) : m_pParentWnd(parent)
@@ -89,13 +113,13 @@ CWnd* CDialog::MakeItem(const DialogItem& item)
     std::unique_ptr<CWnd> wnd;
     const char* className = item.className;
     if (item.className.CompareNoCase("STATIC") == 0) {
-        wnd = std::make_unique<CStatic>();
+        wnd = std::make_unique<DialogItemWnd<CStatic>>();
         className = nullptr;
     } else if (item.className.CompareNoCase("BUTTON") == 0) {
-        wnd = std::make_unique<CButton>();
+        wnd = std::make_unique<DialogItemWnd<CButton>>();
         className = nullptr;
     } else {
-        wnd = std::make_unique<CWnd>();
+        wnd = std::make_unique<DialogItemWnd<CWnd>>();
     }
     CRect r = item.rect;
     MapDialogRect(&r);
@@ -230,6 +254,20 @@ void CDialog::EndDialog(int result)
     m_endRequested = true;
     if (m_hWnd)
         ShowWindow(SW_HIDE);
+}
+
+// The items' windows are gone by now; the objects of those still busy go later.
+void CDialog::OnNcDestroy()
+{
+    for (auto& item : m_items) {
+        auto* life = dynamic_cast<DialogItemLife*>(item.get());
+        if (life && !life->finished) {
+            life->orphan = true;
+            (void)item.release();
+        }
+    }
+    m_items.clear();
+    CWnd::OnNcDestroy();
 }
 
 BOOL CDialog::OnInitDialog() { return TRUE; }

@@ -42,6 +42,7 @@ public:
     BOOL PreTranslateMessage(MSG* msg) override;
     void OnClose() override;
     BOOL OnEraseBkgnd(CDC* dc) override;
+    void OnNcDestroy() override;
 
     const DialogTemplate& Template() const { return m_template; }
 
