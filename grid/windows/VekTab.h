@@ -81,6 +81,8 @@ protected:
     BOOL OnEraseBkgnd(CDC* dc) override;
     void OnHScroll(UINT code, UINT pos, CScrollBar* bar) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
+    // A second press in quick succession is a press like the first.
+    void OnLButtonDblClk(UINT flags, CPoint point) override;
     void OnLButtonUp(UINT flags, CPoint point) override;
     void OnMouseMove(UINT flags, CPoint point) override;
     void OnRButtonDown(UINT flags, CPoint point) override;

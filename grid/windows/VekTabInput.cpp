@@ -69,6 +69,11 @@ void CVekTab::OnLButtonDown(UINT, CPoint point)
         PickTab(index);
 }
 
+void CVekTab::OnLButtonDblClk(UINT flags, CPoint point)
+{
+    OnLButtonDown(flags, point);
+}
+
 void CVekTab::OnMouseMove(UINT, CPoint point)
 {
     if (m_isSizing) {
