@@ -28,10 +28,14 @@ void CButton::OnPaint()
     CPaintDC dc(this);
     CRect r;
     GetClientRect(&r);
-    dc.FillSolidRect(r, GetSysColor(COLOR_BTNFACE));
-    if (GetButtonStyle() == BS_GROUPBOX)
+    // A group box lies under the items it frames: it draws only its frame and
+    // caption, never its inside.
+    if (GetButtonStyle() == BS_GROUPBOX) {
         PaintGroupBox(dc, r);
-    else if (IsCheckBox() || IsRadioButton())
+        return;
+    }
+    dc.FillSolidRect(r, GetSysColor(COLOR_BTNFACE));
+    if (IsCheckBox() || IsRadioButton())
         PaintChoice(dc, r);
     else
         PaintPushButton(dc, r);
@@ -155,6 +159,8 @@ void CButton::OnKeyUp(UINT key, UINT repeat, UINT flags)
 }
 
 void CButton::OnSetFocus(CWnd*) { Invalidate(FALSE); }
+
+void CButton::OnEnable(BOOL) { Invalidate(FALSE); }
 
 void CButton::OnKillFocus(CWnd*)
 {

@@ -30,6 +30,7 @@ public:
     void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
     void OnKeyUp(UINT key, UINT repeat, UINT flags) override;
     void OnSetFocus(CWnd* oldWnd) override;
+    void OnEnable(BOOL enable) override;
     void OnKillFocus(CWnd* newWnd) override;
     void OnCaptureChanged(CWnd* wnd) override;
     UINT OnGetDlgCode() override;

@@ -180,6 +180,8 @@ TEST_F(TabTest, TheScrollBarMovesTheTabs)
     ClickArrow(true, 2);
     EXPECT_EQ(Tab()->m_scrollOffset, 10);
     EXPECT_EQ(Tab()->TabLeft(2), leftBefore - 10);
+    ClickTab(3);
+    EXPECT_FALSE(SaveScreenshot("tab_strip_scrolled").empty());
     ClickArrow(true, max);
     EXPECT_GE(Tab()->m_scrollOffset, max - 5);
     EXPECT_LE(Tab()->m_scrollOffset, max);
