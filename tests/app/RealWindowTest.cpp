@@ -227,6 +227,12 @@ public:
         if (!m_open || !m_close || !m_root || !m_queryTree || !m_fetchName || !m_free || !m_keycode || !m_sync ||
             !m_translate || !m_fakeKey || !m_fakeMotion || !m_fakeButton)
             return false;
+        // A window may go between listing and asking for its name (a tooltip, a
+        // closing dialog): the error is expected, not a reason to end the test.
+        int (*setHandler)(int (*)(Display*, void*)) = nullptr;
+        Load(m_x11, "XSetErrorHandler", setHandler);
+        if (setHandler)
+            setHandler([](Display*, void*) { return 0; });
         m_display = m_open(name.c_str());
         return m_display != nullptr;
     }

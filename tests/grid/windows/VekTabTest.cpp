@@ -11,6 +11,7 @@
 #include "platform/base/SysColors.h"
 #include "platform/base/VirtualKeys.h"
 #include "support/HeadlessFixture.h"
+#include "support/ZoomPicture.h"
 
 namespace {
 
@@ -182,6 +183,9 @@ TEST_F(TabTest, TheScrollBarMovesTheTabs)
     EXPECT_EQ(Tab()->TabLeft(2), leftBefore - 10);
     ClickTab(3);
     EXPECT_FALSE(SaveScreenshot("tab_strip_scrolled").empty());
+    CRect strip;
+    Tab()->GetClientRect(&strip);
+    EXPECT_FALSE(SaveZoomedPicture(Tab(), strip, 4, "tab_strip_zoomed").empty());
     ClickArrow(true, max);
     EXPECT_GE(Tab()->m_scrollOffset, max - 5);
     EXPECT_LE(Tab()->m_scrollOffset, max);
