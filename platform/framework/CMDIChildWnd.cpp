@@ -173,6 +173,14 @@ void CMDIChildWnd::OnDestroy()
     CFrameWnd::OnDestroy();
 }
 
+void CMDIChildWnd::OnShowWindow(BOOL show, UINT status)
+{
+    CFrameWnd::OnShowWindow(show, status);
+    if (!show)
+        if (CMDIClientWnd* client = GetMDIClient())
+            client->ChildHiding(this);
+}
+
 CRect CMDIChildWnd::CaptionRect() const
 {
     if (m_zoomed)

@@ -104,23 +104,56 @@ void InvalidateAll(Window* w, bool erase)
         InvalidateAll(c, erase);
 }
 
-void InvalidateUncovered(Window* parent, const Region& region, const Window* except)
+namespace {
+
+// Whatever of w and its descendants lies under region (w's client coordinates)
+// is repainted, frames included, whatever their clipping styles: the pixels there
+// are gone, not merely asked for again.
+void InvalidateExposed(Window* w, Region region, bool erase)
 {
-    if (!parent || parent->isDesktop)
+    Region own = region;
+    own.Intersect(ClientRectLocal(w));
+    if (own.IsEmpty())
         return;
-    InvalidateClient(parent, region, true);
-    for (Window* c : parent->children) {
-        if (c == except || !(c->style & WS_VISIBLE))
+    w->update.Add(own);
+    w->erase = w->erase || erase;
+    for (Window* c : w->children) {
+        if (!(c->style & WS_VISIBLE))
             continue;
-        Region part = region;
+        Region part = own;
         part.Intersect(c->rect);
         if (part.IsEmpty())
             continue;
         c->ncPaint = c->ncPaint || HasFrame(c);
         CPoint o = ChildClientOrigin(c);
         part.Translate(-o.x, -o.y);
-        if (parent->style & WS_CLIPCHILDREN)
-            InvalidateClient(c, part, true);
+        InvalidateExposed(c, part, erase);
+    }
+}
+
+} // namespace
+
+void InvalidateUncovered(Window* parent, const Region& region, const Window* except)
+{
+    if (!parent || parent->isDesktop || !IsVisibleChain(parent))
+        return;
+    Region own = region;
+    own.Intersect(ClientRectLocal(parent));
+    if (own.IsEmpty())
+        return;
+    parent->update.Add(own);
+    parent->erase = true;
+    for (Window* c : parent->children) {
+        if (c == except || !(c->style & WS_VISIBLE))
+            continue;
+        Region part = own;
+        part.Intersect(c->rect);
+        if (part.IsEmpty())
+            continue;
+        c->ncPaint = c->ncPaint || HasFrame(c);
+        CPoint o = ChildClientOrigin(c);
+        part.Translate(-o.x, -o.y);
+        InvalidateExposed(c, part, true);
     }
 }
 

@@ -1,0 +1,74 @@
+// Document windows inside the MDI client as a user handles them: what a closed
+// or hidden window leaves on the screen and which window takes over.
+#include <gtest/gtest.h>
+
+#include "AppFixture.h"
+#include "platform/base/SysColors.h"
+#include "platform/base/VirtualKeys.h"
+#include "platform/framework/CMDIClientWnd.h"
+#include "platform/window/MessageApi.h"
+#include "platform/window/WindowApi.h"
+
+namespace {
+
+class MdiWindows : public AppTest {
+protected:
+    // Two cascaded document windows; the front one is active.
+    void StartCascaded()
+    {
+        StartApp();
+        Command(ID_FILE_NEW);
+        Command(ID_WINDOW_CASCADE);
+        ASSERT_EQ(Children().size(), 2u);
+    }
+    static CRect ScreenRectOf(CWnd* wnd)
+    {
+        CRect r;
+        wnd->GetWindowRect(&r);
+        return r;
+    }
+    // A rectangle in window coordinates of child, on the screen.
+    static CRect OnScreen(CMDIChildWnd* child, CRect local)
+    {
+        local.OffsetRect(ScreenRectOf(child).TopLeft());
+        return local;
+    }
+};
+
+// Closing the front window by its close box, or hiding it, repaints everything it
+// covered (the window behind, the view inside it and the empty client) and
+// activates the window behind, all before the loop is idle again.
+TEST_F(MdiWindows, AClosedOrHiddenWindowLeavesNothingAndTheNextOneIsActive)
+{
+    for (bool hide : {false, true}) {
+        SCOPED_TRACE(hide ? "hidden" : "closed by its close box");
+        StartCascaded();
+        CMDIChildWnd* front = Children()[0];
+        CMDIChildWnd* back = Children()[1];
+        const CRect frontRect = ScreenRectOf(front);
+        const CRect backRect = ScreenRectOf(back);
+        const CPoint frontCaption = OnScreen(front, front->CaptionRect()).CenterPoint();
+        ASSERT_EQ(ScreenPixel(frontCaption.x, frontCaption.y), GetSysColor(COLOR_ACTIVECAPTION));
+        if (hide) {
+            front->ShowWindow(SW_HIDE);
+        } else {
+            const CPoint close = OnScreen(front, front->CloseButtonRect()).CenterPoint();
+            Click(close.x, close.y);
+        }
+        Pump();
+        ASSERT_EQ(Children().size(), hide ? 2u : 1u);
+        EXPECT_EQ(Main()->MDIGetActive(), back);
+        EXPECT_EQ(::GetFocus(), back->GetActiveView()->GetSafeHwnd()) << "the next window's view has the keyboard";
+        EXPECT_EQ(WindowText(Main()), "Zorvel - Zorvel1");
+        // The window behind shows its caption active and its view where the front
+        // window's caption was; the client's background where only the front was.
+        const CPoint backCaption = OnScreen(back, back->CaptionRect()).CenterPoint();
+        EXPECT_EQ(ScreenPixel(backCaption.x, backCaption.y), GetSysColor(COLOR_ACTIVECAPTION));
+        EXPECT_EQ(ScreenPixel(frontCaption.x, frontCaption.y), RGB(255, 255, 255));
+        ASSERT_GT(frontRect.right, backRect.right);
+        EXPECT_EQ(ScreenPixel(frontRect.right - 3, frontRect.bottom - 3), GetSysColor(COLOR_APPWORKSPACE));
+        StopApp();
+    }
+}
+
+} // namespace
