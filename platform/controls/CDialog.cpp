@@ -133,25 +133,37 @@ INT_PTR CDialog::DoModal()
         m_items.clear();
         return -1;
     }
+    // The window of the owner that has the keyboard gets it back at the end.
+    HWND focus = ::GetFocus();
+    HWND ownerFocus = owner && focus && (focus == owner || ::IsChild(owner, focus)) ? focus : nullptr;
     bool ownerWasEnabled = owner && ::IsWindowEnabled(owner);
     if (ownerWasEnabled)
         ::EnableWindow(owner, FALSE);
+    m_modal = true;
     ::ReleaseCapture();
     ShowWindow(SW_SHOW);
     ::SetActiveWindow(m_hWnd);
     BOOL focusFirst = OnInitDialog();
     if (!m_endRequested && ::IsWindow(m_hWnd)) {
-        HWND focus = ::GetFocus();
+        focus = ::GetFocus();
         if (focusFirst || !focus || (focus != m_hWnd && !::IsChild(m_hWnd, focus)))
             MoveFocus(false);
         int loop = RunDialogLoop();
         if (!m_endRequested)
             m_result = loop;
     }
+    // The owner is enabled before the box goes, so that the activation returns to
+    // it; then its window that had the focus has it again.
     if (ownerWasEnabled && ::IsWindow(owner))
         ::EnableWindow(owner, TRUE);
+    if (m_hWnd)
+        ShowWindow(SW_HIDE);
     if (owner && ::IsWindow(owner))
         ::SetActiveWindow(owner);
+    if (ownerFocus && ::IsWindow(ownerFocus) && ::IsWindowVisible(ownerFocus) && ::IsWindowEnabled(ownerFocus) &&
+        ::GetActiveWindow() == owner)
+        ::SetFocus(ownerFocus);
+    m_modal = false;
     DestroyWindow();
     m_items.clear();
     return m_result;
@@ -178,7 +190,8 @@ void CDialog::EndDialog(int result)
 {
     m_result = result;
     m_endRequested = true;
-    if (m_hWnd)
+    // A modal box is hidden by its loop once the owner is enabled again.
+    if (m_hWnd && !m_modal)
         ShowWindow(SW_HIDE);
 }
 

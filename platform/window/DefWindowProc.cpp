@@ -223,6 +223,8 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
         if (cs && cs->lpszName && !IS_INTRESOURCE(cs->lpszName))
             w->text = cs->lpszName;
+        if (w->IsTopLevel() && !w->text.IsEmpty())
+            platform::GetHost().WindowTitleChanged(w->hwnd, w->text);
         return TRUE;
     }
     case WM_NCCALCSIZE: return NcCalcSize(w, wParam, lParam);

@@ -109,6 +109,38 @@ TEST_F(MessageBoxTest, BoxShowsTextAndFitsOnScreen)
     EXPECT_EQ(MessageBox(owner->GetSafeHwnd(), longText.c_str(), "Caption", MB_OK | MB_ICONWARNING), IDOK);
 }
 
+// When the box ends, the owner is active again and the keyboard is back with the
+// window of the owner that had it, not with the owner itself.
+TEST_F(MessageBoxTest, TheOwnersFocusedWindowHasTheKeyboardAgainAfterTheBox)
+{
+    CWnd* owner = CreateFrame(CRect(100, 100, 500, 400), WS_POPUP | WS_VISIBLE | WS_CAPTION);
+    CWnd first, second;
+    ASSERT_TRUE(first.Create(WhiteWindowClass(), "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 50), owner, 1));
+    ASSERT_TRUE(second.Create(WhiteWindowClass(), "", WS_CHILD | WS_VISIBLE, CRect(0, 60, 100, 110), owner, 2));
+    DialogTemplate t;
+    t.caption = "Question";
+    t.rect = CRect(0, 0, 200, 60);
+    t.Button(IDOK, "OK", CRect(140, 40, 190, 54), true);
+    for (bool template_ : {false, true}) {
+        SCOPED_TRACE(template_ ? "dialog" : "message box");
+        second.SetFocus();
+        RunUntilIdle();
+        Script([&] {
+            box = ::GetActiveWindow();
+            EXPECT_NE(::GetFocus(), second.GetSafeHwnd());
+            PressKey(VK_RETURN);
+        });
+        if (template_) {
+            CDialog dialog(t, owner);
+            EXPECT_EQ(dialog.DoModal(), IDOK);
+        } else {
+            EXPECT_EQ(MessageBox(owner->GetSafeHwnd(), "Go on?", "Zorvel", MB_OKCANCEL), IDOK);
+        }
+        EXPECT_EQ(::GetActiveWindow(), owner->GetSafeHwnd());
+        EXPECT_EQ(::GetFocus(), second.GetSafeHwnd());
+    }
+}
+
 // A dialog from a template in code: items exist with their text, OK ends it.
 TEST_F(MessageBoxTest, TemplateDialogCreatesItemsAndEnds)
 {
