@@ -44,9 +44,15 @@ Region VisibleRegion(const Window* w, bool clientOnly)
         }
     }
     if (w->style & WS_CLIPCHILDREN) {
+        // Children show only inside the client area (a maximised document window's
+        // frame lies outside it): the window's own frame stays its own.
+        const CRect client = RectAt(ClientOriginInSurface(w), w->client.Size());
         for (const Window* ch : w->children) {
-            if (ch->style & WS_VISIBLE)
-                vis.Subtract(RectAt(WindowOriginInSurface(ch), ch->rect.Size()));
+            if (!(ch->style & WS_VISIBLE))
+                continue;
+            CRect shown;
+            shown.IntersectRect(RectAt(WindowOriginInSurface(ch), ch->rect.Size()), client);
+            vis.Subtract(shown);
         }
     }
     return vis;

@@ -2,6 +2,8 @@
 // or hidden window leaves on the screen and which window takes over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "AppFixture.h"
 #include "platform/base/SysColors.h"
 #include "platform/base/VirtualKeys.h"
@@ -69,6 +71,32 @@ TEST_F(MdiWindows, AClosedOrHiddenWindowLeavesNothingAndTheNextOneIsActive)
         EXPECT_EQ(ScreenPixel(frontRect.right - 3, frontRect.bottom - 3), GetSysColor(COLOR_APPWORKSPACE));
         StopApp();
     }
+}
+
+} // namespace
+
+namespace {
+
+// Hiding the tool bar and the status bar grows the MDI client over their place:
+// its sunken edge is drawn again there, whole, with nothing of the bars left in
+// it, although the maximised document window's frame lies over the edge.
+TEST_F(MdiWindows, HiddenBarsLeaveNothingInTheEdgeOfTheGrownClient)
+{
+    StartApp();
+    ASSERT_TRUE(Children()[0]->IsZoomedChild());
+    Command(ID_VIEW_TOOLBAR);
+    Command(ID_VIEW_STATUS_BAR);
+    const CRect client = ScreenRectOf(Main()->GetClient());
+    auto row = [&](int y) { return Host().ScreenPixels(CRect(client.left + 2, y, client.right - 2, y + 1)); };
+    auto uniform = [](const std::vector<COLORREF>& pixels) {
+        return !pixels.empty() && std::count(pixels.begin(), pixels.end(), pixels[0]) == std::ssize(pixels);
+    };
+    for (int y : {client.top, client.top + 1, client.bottom - 2, client.bottom - 1}) {
+        SCOPED_TRACE(y - client.top);
+        EXPECT_TRUE(uniform(row(y)));
+    }
+    EXPECT_EQ(row(client.bottom - 1)[0], GetSysColor(COLOR_BTNHIGHLIGHT));
+    EXPECT_EQ(row(client.bottom - 2)[0], GetSysColor(COLOR_BTNFACE));
 }
 
 } // namespace
