@@ -100,3 +100,37 @@ TEST_F(MdiWindows, HiddenBarsLeaveNothingInTheEdgeOfTheGrownClient)
 }
 
 } // namespace
+
+namespace {
+
+// A press and a release on a document window's caption that arrive together
+// end the move with the release: the window stays where it is and no longer
+// follows the pointer. Press, moves and release queued together move it once.
+TEST_F(MdiWindows, AReleaseAlwaysEndsACaptionMove)
+{
+    StartCascaded();
+    CMDIChildWnd* child = Children()[0];
+    const CRect before = ScreenRectOf(child);
+    const CPoint grab = OnScreen(child, child->CaptionRect()).CenterPoint();
+    Click(grab.x, grab.y);
+    Pump();
+    MoveMouse(grab.x + 40, grab.y + 25);
+    Pump();
+    EXPECT_EQ(ScreenRectOf(child), before) << "the window follows the pointer after the click";
+    EXPECT_EQ(::GetCapture(), nullptr);
+    MSG msg;
+    ASSERT_FALSE(::PeekMessage(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE)) << "the move loop waited in vain";
+
+    Advance(GetDoubleClickTime() + 100);   // no double click
+    Press(grab.x, grab.y);
+    MoveMouse(grab.x + 10, grab.y + 5);
+    MoveMouse(grab.x + 30, grab.y + 20);
+    Release(grab.x + 30, grab.y + 20);
+    MoveMouse(grab.x + 90, grab.y + 90);
+    Pump();
+    EXPECT_EQ(ScreenRectOf(child).TopLeft(), before.TopLeft() + CPoint(30, 20));
+    EXPECT_EQ(::GetCapture(), nullptr);
+    EXPECT_FALSE(::PeekMessage(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE)) << "the move loop waited in vain";
+}
+
+} // namespace
