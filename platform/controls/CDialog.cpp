@@ -8,6 +8,7 @@
 #include "platform/controls/CStatic.h"
 #include "platform/controls/ControlClasses.h"
 #include "platform/controls/DialogUnits.h"
+#include "platform/controls/EditStyles.h"
 #include "platform/controls/PreTranslate.h"
 #include "platform/controls/Resources.h"
 #include "platform/controls/UiFont.h"
@@ -15,6 +16,12 @@
 #include "platform/host/Host.h"
 #include "platform/window/MessageApi.h"
 #include "platform/window/WindowApi.h"
+
+namespace {
+
+constexpr WORD kEditPadding = 3;
+
+} // namespace
 
 CDialog::CDialog(UINT templateId, CWnd* parent) : m_pParentWnd(parent), m_templateId(templateId) {}
 
@@ -104,6 +111,9 @@ CWnd* CDialog::MakeItem(const DialogItem& item)
                        reinterpret_cast<HMENU>(static_cast<intptr_t>(item.id))))
         return nullptr;
     wnd->SetFont(platform::UiFont(m_template.fontName, m_template.pointSize), FALSE);
+    // Room between a dialog edit box's edge and its text and caret.
+    if (item.className.CompareNoCase("EDIT") == 0)
+        wnd->SendMessage(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(kEditPadding, kEditPadding));
     m_items.push_back(std::move(wnd));
     return m_items.back().get();
 }
