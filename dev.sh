@@ -5,7 +5,8 @@ cd "$(dirname "$0")"
 
 # Debian packages the project builds and tests with.
 PACKAGES=(cmake g++ make pkg-config libcairo2-dev libpango1.0-dev libsdl2-dev
-          libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-liberation2 fonts-dejavu-core locales)
+          libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-liberation2 fonts-dejavu-core locales
+          clang libclang-rt-14-dev)
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
@@ -40,6 +41,16 @@ configure_and_build() {
   cmake --build "$dir" --parallel "$jobs"
 }
 
+# The fuzz targets (fuzz/) build with clang in a tree of their own and run for a
+# bounded time each, as that tree's tests.
+run_fuzz() {
+  if [ ! -f build/fuzz/CMakeCache.txt ]; then
+    CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=Debug -DZORVEL_FUZZ=ON -DZORVEL_TESTS=OFF
+  fi
+  cmake --build build/fuzz --target zorvel_fuzz --parallel "$jobs"
+  run_tests build/fuzz
+}
+
 run_tests() {
   local dir=$1
   (cd "$dir" && ctest --output-on-failure --parallel "$jobs" --timeout 900)
@@ -72,6 +83,7 @@ case "${1:-}" in
     run_tests build/debug || status=1
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
       run_tests build/asan || status=1
+    run_fuzz || status=1
     if [ $status -ne 0 ]; then
       echo "dev.sh test: FAILED" >&2
     else

@@ -4,9 +4,21 @@
 // whose name stands in the side heading.
 #pragma once
 
-#include "app/DemoStandInType.h"
+#include "grid/celltype/VekAdvProgressType.h"
+#include "grid/celltype/VekAutoFontType.h"
+#include "grid/celltype/VekButtonType.h"
+#include "grid/celltype/VekCTDateTimePicker.h"
+#include "grid/celltype/VekEllipsisType.h"
+#include "grid/celltype/VekLabeledType.h"
+#include "grid/celltype/VekMarqueeType.h"
+#include "grid/celltype/VekMultiFontType.h"
+#include "grid/celltype/VekNoteType.h"
 #include "grid/celltype/VekPieChartType.h"
+#include "grid/celltype/VekProgressType.h"
+#include "grid/celltype/VekRadioType.h"
 #include "grid/celltype/VekSliderType.h"
+#include "grid/celltype/VekSortArrowType.h"
+#include "grid/celltype/VekSpinButtonType.h"
 #include "grid/control/VekCtrl.h"
 #include "platform/gdi/CBitmap.h"
 #include "platform/gdi/CFont.h"
@@ -14,9 +26,10 @@
 class CCellTypeDemoGrid : public CVekCtrl {
 public:
     CCellTypeDemoGrid() = default;
-    // Closes an open editor and destroys the window first, while the cell types
-    // that paint its cells still exist; then the members go in reverse order:
-    // the bitmaps, the fonts, the types, and the control last.
+    // Closes an open editor and destroys the window first, while the cell types,
+    // fonts and bitmaps that paint its cells still exist (losing the focus on the
+    // way out repaints a cell); then the members go in reverse order: the
+    // bitmaps, the fonts, the types, and the control last.
     ~CCellTypeDemoGrid() override;
 
     // Creates the fonts and bitmaps, makes the Arial font the default, registers
@@ -44,27 +57,26 @@ public:
     static bool IsEditableCell(CVekCell* cell);
 
     // The cell types of the sections, in registration order; each is followed by
-    // the index AddCellType gave it. A slot whose kind is not built yet holds the
-    // stand-in.
+    // the index AddCellType gave it.
 
     // "Radio Button"
-    CDemoStandInType m_radioType;
+    CVekRadioType m_radioType;
     int m_radioIndex = 0;
 
     // "Date Time"
-    CDemoStandInType m_dateTimeType;
+    CVekCTDateTimePicker m_dateTimeType;
     int m_dateTimeIndex = 0;
 
     // "Push Button"
-    CDemoStandInType m_buttonType;
+    CVekButtonType m_buttonType;
     int m_buttonIndex = 0;
 
     // "Ellipsis Button"
-    CDemoStandInType m_ellipsisType;
+    CVekEllipsisType m_ellipsisType;
     int m_ellipsisIndex = 0;
 
     // "Spin Button"
-    CDemoStandInType m_spinType;
+    CVekSpinButtonType m_spinType;
     int m_spinIndex = 0;
 
     // "Slider"
@@ -72,39 +84,39 @@ public:
     int m_sliderIndex = 0;
 
     // "Sort Arrow"
-    CDemoStandInType m_sortArrowType;
+    CVekSortArrowType m_sortArrowType;
     int m_sortArrowIndex = 0;
 
     // "Progress Bars", Basic
-    CDemoStandInType m_progressType;
+    CVekProgressType m_progressType;
     int m_progressIndex = 0;
 
     // "Progress Bars", More Styles: default, 100 levels, bottom to top
-    CDemoStandInType m_advProgressType1;
+    CVekAdvProgressType m_advProgressType1;
     int m_advProgressIndex1 = 0;
-    CDemoStandInType m_advProgressType2;
+    CVekAdvProgressType m_advProgressType2;
     int m_advProgressIndex2 = 0;
-    CDemoStandInType m_advProgressType3;
+    CVekAdvProgressType m_advProgressType3;
     int m_advProgressIndex3 = 0;
 
     // "Multi-Font"
-    CDemoStandInType m_multiFontType;
+    CVekMultiFontType m_multiFontType;
     int m_multiFontIndex = 0;
 
     // "Auto Size Font"
-    CDemoStandInType m_autoFontType;
+    CVekAutoFontType m_autoFontType;
     int m_autoFontIndex = 0;
 
     // "Note"
-    CDemoStandInType m_noteType;
+    CVekNoteType m_noteType;
     int m_noteIndex = 0;
 
     // "Labeled"
-    CDemoStandInType m_labeledType;
+    CVekLabeledType m_labeledType;
     int m_labeledIndex = 0;
 
     // "Marquee"
-    CDemoStandInType m_marqueeType;
+    CVekMarqueeType m_marqueeType;
     int m_marqueeIndex = 0;
 
     // "Pie Chart"
@@ -132,7 +144,12 @@ private:
     void SetupStandardBasics();
     void SetupStandardTextStyles();
     void SetupDroplistSection();
+    void SetupDroplistBasic();
+    void SetupDroplistHidden();
+    void SetupDroplistBehaviours();
     void SetupCheckboxSection();
+    void SetupCheckboxStyles();
+    void SetupCheckboxMoreStyles();
     void SetupRadioSection();
     void SetupDateTimeSection();
     void SetupPushButtonSection();

@@ -73,13 +73,11 @@ void CCellTypeDemoGrid::OnRClicked(int col, long row, int /*updn*/, RECT* /*rect
 }
 
 // Only a click the cell's type left alone opens the editor: a spin button's double
-// click, an open list or calendar keep it closed.
+// click, or one on a drop button that opened a list or calendar, keeps it closed.
 void CCellTypeDemoGrid::OnDClicked(int col, long row, RECT* /*rect*/, POINT* /*point*/, int processed)
 {
     CVekCell cell;
-    if (GetCell(col, row, &cell) != 0 || !IsEditableCell(&cell))
-        return;
-    if (processed && cell.GetCellType() == m_spinIndex)
+    if (processed || GetCell(col, row, &cell) != 0 || !IsEditableCell(&cell))
         return;
     StartEdit();
 }

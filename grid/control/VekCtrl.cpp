@@ -68,6 +68,11 @@ CVekCtrl::~CVekCtrl()
     // its data sources may be gone already. The window goes next, while every
     // object its messages reach still exists.
     StopEditing();
+    // Nothing paints while the window goes: losing the focus would repaint the
+    // current cell through its type, and the types a derived control keeps as
+    // members are gone already.
+    for (CVekGridInfo* sheet : m_sheets)
+        sheet->m_paintEnabled = FALSE;
     if (GetSafeHwnd())
         DestroyWindow();
     // The registry only points at data sources; they belong to whoever added them.

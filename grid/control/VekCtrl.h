@@ -30,7 +30,10 @@
 
 #include <vector>
 
+#include "grid/celltype/VekArrowType.h"
 #include "grid/celltype/VekCellType.h"
+#include "grid/celltype/VekCheckBoxType.h"
+#include "grid/celltype/VekDropListType.h"
 #include "grid/control/VekGridInfo.h"
 #include "grid/control/VekPrintInfo.h"
 #include "grid/control/VekPtrList.h"
@@ -459,9 +462,9 @@ public:
     int m_maxDataSourceId = 0;
     CVekPtrList* m_cellTypeList = nullptr;
     CVekCellType m_normalType;
-    CVekCellType m_dropListType;
-    CVekCellType m_checkBoxType;
-    CVekCellType m_arrowType;
+    CVekDropListType m_dropListType;
+    CVekCheckBoxType m_checkBoxType;
+    CVekArrowType m_arrowType;
     int m_menuCol = -1;
     long m_menuRow = -1;
     int m_menuSection = 0;

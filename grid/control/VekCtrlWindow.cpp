@@ -215,6 +215,7 @@ void CVekCtrl::OnDestroy()
     CWnd::OnDestroy();
     if (m_hint->GetSafeHwnd())
         m_hint->DestroyWindow();
+    m_dropListType.AbandonList();
 }
 
 void CVekCtrl::OnHScroll(UINT code, UINT pos, CScrollBar*)

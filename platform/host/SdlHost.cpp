@@ -186,6 +186,13 @@ void SdlHost::WindowCreated(HWND hwnd, const CRect& rect, DWORD style, DWORD exS
         m_windows[hwnd] = w;
 }
 
+bool SdlHost::IsBorderlessPopup(HWND hwnd) const
+{
+    SDL_Window* w = Native(hwnd);
+    const Uint32 popup = SDL_WINDOW_POPUP_MENU | SDL_WINDOW_TOOLTIP;
+    return w && (SDL_GetWindowFlags(w) & SDL_WINDOW_BORDERLESS) && (SDL_GetWindowFlags(w) & popup);
+}
+
 void SdlHost::WindowDestroyed(HWND hwnd)
 {
     if (SDL_Window* w = Native(hwnd)) {

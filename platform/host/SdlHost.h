@@ -42,6 +42,11 @@ public:
     bool SetClipboardText(const std::string& text) override;
     bool GetClipboardText(std::string& text) override;
 
+    // Whether the window has an SDL window of its own, and whether that one is a
+    // borderless pop-up (shown without the window manager's frame).
+    bool HasNativeWindow(HWND hwnd) const { return Native(hwnd) != nullptr; }
+    bool IsBorderlessPopup(HWND hwnd) const;
+
 private:
     SdlHost() = default;
     HWND WindowOf(unsigned sdlWindowId) const;

@@ -59,6 +59,21 @@ void DemoGridTest::DoubleClickCell(int col, long row, int dx, int dy)
     RunUntilIdle();
 }
 
+void DemoGridTest::DragColumnEdge(int col, int dx)
+{
+    // The heading's columns line up with the cell area's.
+    const CPoint edge(CellRect(col, grid.GetTopRow()).right - 1, 10);
+    MoveMouseClient(grid.m_topHdg, edge);
+    RunUntilIdle();
+    const CPoint from = ScreenPoint(grid.m_topHdg, edge);
+    Press(from.x, from.y);
+    RunUntilIdle();
+    MoveMouseClient(grid.m_topHdg, CPoint(edge.x + dx, edge.y));
+    RunUntilIdle();
+    Release(from.x + dx, from.y);
+    RunUntilIdle();
+}
+
 void DemoGridTest::ShowRow(long row)
 {
     grid.SetTopRow(row);

@@ -25,6 +25,8 @@ protected:
     void ClickCell(int col, long row, int dx, int dy);
     void RightClickCell(int col, long row, int dx, int dy);
     void DoubleClickCell(int col, long row, int dx, int dy);
+    // Drags the right edge of column col in the top heading by dx pixels.
+    void DragColumnEdge(int col, int dx);
     // Scrolls so that row is the top row and paints.
     void ShowRow(long row);
     // Makes (col, row) the current cell and gives the cell area the focus.

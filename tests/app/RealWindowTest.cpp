@@ -314,7 +314,9 @@ void UseClassicLook(const ScratchDir& config)
 bool HeadlessBlueCell(const ScratchDir& config, int* left, int* bottom)
 {
     const std::string png = config.File("headless.png");
-    pid_t pid = Spawn({ZORVEL_PROGRAM, "--screenshot", png}, {"XDG_CONFIG_HOME=" + config.Path(), "DISPLAY="});
+    // Leak checking is the test programs' business; the picture run only draws.
+    pid_t pid = Spawn({ZORVEL_PROGRAM, "--screenshot", png},
+                      {"XDG_CONFIG_HOME=" + config.Path(), "DISPLAY=", "ASAN_OPTIONS=detect_leaks=0"});
     int status = 0;
     if (pid <= 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return false;

@@ -246,4 +246,27 @@ TEST_F(VekCtrlLifetime, AControlWithALiveWindowCanBeDeleted)
     EXPECT_EQ(parent->GetDlgItem(1), nullptr);
 }
 
+// A derived control's fonts and cell types are gone by the time the base class
+// destroys the windows: the cell area, losing the focus, must not paint with them.
+TEST_F(VekCtrlLifetime, AFocusedControlIsDeletedWithoutPainting)
+{
+    struct CountingType : CVekCellType {
+        void OnDraw(CDC*, RECT*, int, long, CVekCell*, int, int) override { ++draws; }
+        int draws = 0;
+    } type;  // outlives the control, so that a late paint is seen, not undefined
+    CWnd* parent = CreateFrame(CRect(0, 0, 200, 200));
+    auto* ctrl = new CVekCtrl;
+    CRect rect(0, 0, 200, 200);
+    ASSERT_TRUE(ctrl->CreateGrid(WS_CHILD | WS_VISIBLE, &rect, parent, 1));
+    ctrl->SetNumberCols(3);
+    ctrl->SetNumberRows(3);
+    ctrl->QuickSetCellType(0, 0, ctrl->AddCellType(&type));
+    ctrl->m_grid->SetFocus();
+    RunUntilIdle();
+    ASSERT_GT(type.draws, 0);
+    type.draws = 0;
+    delete ctrl;
+    EXPECT_EQ(type.draws, 0);
+}
+
 }  // namespace
