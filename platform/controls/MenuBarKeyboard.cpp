@@ -9,8 +9,6 @@
 
 namespace platform {
 
-void SetTrackingMenu(bool on);
-
 namespace {
 
 constexpr UINT kNcMouseMove = 0x00A0;

@@ -43,5 +43,7 @@ UINT TrackMenuBar(MenuBarLink& bar, int index, HWND owner, bool fromKeyboard);
 UINT SelectMenuBar(MenuBarLink& bar, HWND owner);
 // True while a menu is being tracked (or the bar selected from the keyboard).
 bool IsTrackingMenu();
+// Marks the bar's keyboard selection as running (one menu loop at a time).
+void SetTrackingMenu(bool on);
 
 } // namespace platform
