@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "AppFixture.h"
+#include "TestAppFixture.h"
 #include "platform/base/SysColors.h"
 #include "platform/base/VirtualKeys.h"
 #include "platform/framework/CMDIClientWnd.h"

@@ -3,7 +3,7 @@
 // highlight the arrows move; the keyboard focus stays with the view throughout.
 #include <gtest/gtest.h>
 
-#include "AppFixture.h"
+#include "TestAppFixture.h"
 #include "platform/base/SysColors.h"
 #include "platform/base/VirtualKeys.h"
 #include "platform/controls/CMenuBarCtrl.h"
