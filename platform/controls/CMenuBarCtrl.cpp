@@ -50,13 +50,16 @@ void CMenuBarCtrl::Layout()
     dc.CreateCompatibleDC(nullptr);
     SavedDC saved(dc);
     dc.SelectObject(platform::UiFont());
-    int x = 0;
+    // The document window's icon and buttons keep their places on the first row.
+    const int start = m_child ? ChildIconRect().right : 0;
+    const int end = m_child ? ChildButtonRect(kChildMinimize).left : client.Width();
+    int x = start;
     int y = 0;
     for (int i = 0; i < count; ++i) {
         CString text = platform::MenuItemText(m_menu, i);
         text.Remove('&');
         int width = dc.GetTextExtent(text).cx + 2 * kItemPadding;
-        if (x > 0 && x + width > client.Width() && client.Width() > 0) {
+        if (x > start && x + width > (y == 0 ? end : client.Width()) && client.Width() > 0) {
             x = 0;
             y += kRowHeight;
         }
@@ -165,12 +168,13 @@ void CMenuBarCtrl::SelectFromKeyboard()
 
 void CMenuBarCtrl::OnLButtonDown(UINT, CPoint point)
 {
+    if (PressChildButton(point))
+        return;
     for (size_t i = 0; i < m_items.size(); ++i)
         if (m_items[i].PtInRect(point))
             OpenItem(static_cast<int>(i), false);
 }
 
-void CMenuBarCtrl::OnLButtonDblClk(UINT flags, CPoint point) { OnLButtonDown(flags, point); }
 
 int CMenuBarCtrl::OnMouseActivate(CWnd*, UINT, UINT) { return MA_NOACTIVATE; }
 
@@ -195,4 +199,5 @@ void CMenuBarCtrl::OnPaint()
         CRect r = m_items[i];
         dc.DrawText(platform::MenuItemText(m_menu, index), r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
+    PaintChildControls(dc);
 }

@@ -1,7 +1,11 @@
 // CMenuBarCtrl: a frame's menu bar — the top-level items of a menu shown in a row.
 // A click on an item, F10, or Alt with an item's mnemonic opens its pop-up; the
 // pointer and the arrow keys move between the bar's menus while one is open. The
-// chosen command is posted to the bar's owner (the frame).
+// chosen command is posted to the bar's owner (the frame). While a document window
+// is maximised the bar also shows that window's icon on the left and its minimise,
+// restore and close buttons on the right; a button clicked (pressed and released
+// on it) sends the window the matching system command, as does a double click on
+// the icon (close).
 #pragma once
 
 #include <vector>
@@ -21,6 +25,14 @@ public:
     BOOL OpenByMnemonic(UINT ch);
     void OpenItem(int index, bool fromKeyboard);
     CRect ItemClientRect(int index) const;
+    // The maximised document window whose icon and buttons the bar shows (null:
+    // none).
+    void SetChildControls(HWND child);
+    HWND ChildControls() const { return m_child; }
+    enum ChildButton { kChildMinimize, kChildRestore, kChildClose, kChildButtons };
+    // In client coordinates; empty while no window is shown.
+    CRect ChildIconRect() const;
+    CRect ChildButtonRect(int button) const;
 
     // MenuBarLink
     int BarCount() const override;
@@ -37,14 +49,22 @@ public:
     BOOL OnEraseBkgnd(CDC* dc) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnLButtonDblClk(UINT flags, CPoint point) override;
+    void OnLButtonUp(UINT flags, CPoint point) override;
+    void OnCaptureChanged(CWnd* wnd) override;
     void OnSize(UINT type, int cx, int cy) override;
     int OnMouseActivate(CWnd* topLevel, UINT hitTest, UINT message) override;
 
 private:
     void Layout();
     HWND Owner() const;
+    int ChildButtonAt(CPoint point) const;
+    // Presses a child button; true when point is on one.
+    bool PressChildButton(CPoint point);
+    void PaintChildControls(CDC& dc);
 
     HMENU m_menu = nullptr;
     std::vector<CRect> m_items;
     int m_hot = -1;
+    HWND m_child = nullptr;
+    int m_pressed = -1;
 };

@@ -14,14 +14,6 @@
 #include "platform/window/MessageApi.h"
 #include "platform/window/WindowApi.h"
 
-namespace {
-
-// Hit-test codes of the caption buttons, as the platform numbers them.
-constexpr UINT kHitMaximize = 9;
-constexpr UINT kHitClose = 20;
-
-} // namespace
-
 BOOL CMDIChildWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, CCreateContext* context)
 {
     m_mdiFrame = dynamic_cast<CMDIFrameWnd*>(parent);
@@ -89,6 +81,46 @@ void CMDIChildWnd::RestoreRect()
     if (!m_restoreRect.IsRectEmpty())
         MoveWindow(m_restoreRect);
     SendMessage(WM_NCPAINT, 1, 0);
+}
+
+void CMDIChildWnd::EnterIcon(const CRect& slot)
+{
+    if (m_iconic)
+        return;
+    SaveRestoreRect();
+    m_normalRect = m_restoreRect;
+    m_iconic = true;
+    MoveWindow(slot);
+    SendMessage(WM_NCPAINT, 1, 0);
+}
+
+void CMDIChildWnd::LeaveIcon()
+{
+    if (!m_iconic)
+        return;
+    m_iconic = false;
+    MoveWindow(m_normalRect);
+    SendMessage(WM_NCPAINT, 1, 0);
+}
+
+void CMDIChildWnd::OnSysCommand(UINT id, LPARAM lParam)
+{
+    CMDIClientWnd* client = GetMDIClient();
+    switch (id & 0xFFF0) {
+    case SC_MINIMIZE:
+        if (client)
+            client->Minimize(this);
+        return;
+    case SC_MAXIMIZE: MDIMaximize(); return;
+    case SC_RESTORE:
+        if (client && m_iconic)
+            client->RestoreFromIcon(this);
+        else
+            MDIRestore();
+        return;
+    case SC_CLOSE: SendMessage(WM_CLOSE); return;
+    default: CFrameWnd::OnSysCommand(id, lParam);
+    }
 }
 
 void CMDIChildWnd::OnMDIActivate(BOOL activate, CWnd*, CWnd*)
@@ -195,7 +227,7 @@ CRect CMDIChildWnd::CaptionRect() const
 CRect CMDIChildWnd::CloseButtonRect() const
 {
     CRect caption = CaptionRect();
-    if (caption.IsRectEmpty())
+    if (caption.IsRectEmpty() || m_iconic)
         return CRect();
     int side = caption.Height() - 4;
     return CRect(caption.right - 2 - side, caption.top + 2, caption.right - 2, caption.top + 2 + side);
@@ -210,17 +242,28 @@ CRect CMDIChildWnd::MaximizeButtonRect() const
     return close;
 }
 
+CRect CMDIChildWnd::MinimizeButtonRect() const
+{
+    CRect box = MaximizeButtonRect();
+    box.OffsetRect(-box.Width(), 0);
+    return box;
+}
+
 LRESULT CMDIChildWnd::OnNcHitTest(CPoint point)
 {
     CRect window;
     GetWindowRect(&window);
     CPoint local(point.x - window.left, point.y - window.top);
     if (CloseButtonRect().PtInRect(local))
-        return kHitClose;
+        return HTCLOSE;
     if (MaximizeButtonRect().PtInRect(local))
-        return kHitMaximize;
+        return HTMAXBUTTON;
+    if (MinimizeButtonRect().PtInRect(local))
+        return HTMINBUTTON;
     if (CaptionRect().PtInRect(local))
         return HTCAPTION;
+    if (UINT border = BorderHit(local))
+        return border;
     return CFrameWnd::OnNcHitTest(point);
 }
 
@@ -228,9 +271,21 @@ void CMDIChildWnd::OnNcLButtonDown(UINT hit, CPoint point)
 {
     ActivateFrameFromChild();
     switch (hit) {
-    case kHitClose: PostMessage(WM_CLOSE); return;
-    case kHitMaximize: MDIMaximize(); return;
-    case HTCAPTION: DragCaption(point); return;
+    case HTCLOSE: PostMessage(WM_CLOSE); return;
+    case HTMAXBUTTON: MDIMaximize(); return;
+    case HTMINBUTTON:
+        if (CMDIClientWnd* client = GetMDIClient())
+            client->Minimize(this);
+        return;
+    case HTCAPTION:
+    case HTLEFT:
+    case HTRIGHT:
+    case HTTOP:
+    case HTBOTTOM:
+    case HTTOPLEFT:
+    case HTTOPRIGHT:
+    case HTBOTTOMLEFT:
+    case HTBOTTOMRIGHT: TrackFrame(hit, point); return;
     default: CFrameWnd::OnNcLButtonDown(hit, point);
     }
 }
@@ -238,7 +293,11 @@ void CMDIChildWnd::OnNcLButtonDown(UINT hit, CPoint point)
 void CMDIChildWnd::OnNcLButtonDblClk(UINT hit, CPoint point)
 {
     if (hit == HTCAPTION) {
-        MDIMaximize();
+        CMDIClientWnd* client = GetMDIClient();
+        if (m_iconic && client)
+            client->RestoreFromIcon(this);
+        else
+            MDIMaximize();
         return;
     }
     CFrameWnd::OnNcLButtonDblClk(hit, point);
@@ -246,59 +305,10 @@ void CMDIChildWnd::OnNcLButtonDblClk(UINT hit, CPoint point)
 
 namespace {
 
-// Whether a message of the caption move ends it: a release of the left button,
-// whether it arrived for the frame (queued with the press, before the capture) or
-// for the client, a move that says the button is up, or a key.
-bool EndsCaptionMove(const MSG& msg)
-{
-    switch (msg.message) {
-    case WM_LBUTTONUP:
-    case WM_NCLBUTTONUP:
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-    case WM_CANCELMODE: return true;
-    case WM_MOUSEMOVE: return !(msg.wParam & MK_LBUTTON);
-    default: return false;
-    }
-}
-
-} // namespace
-
-void CMDIChildWnd::DragCaption(CPoint start)
-{
-    CWnd* parent = GetParent();
-    if (!parent)
-        return;
-    CRect origin;
-    GetWindowRect(&origin);
-    parent->ScreenToClient(&origin);
-    HWND self = m_hWnd;
-    SetCapture();
-    MSG msg;
-    while (::IsWindow(self) && ::GetCapture() == self) {
-        if (!::GetMessage(&msg, nullptr, 0, 0)) {
-            ::PostQuitMessage(static_cast<int>(msg.wParam));
-            break;
-        }
-        const bool move = msg.message == WM_MOUSEMOVE || msg.message == WM_NCMOUSEMOVE;
-        if (move || msg.message == WM_LBUTTONUP || msg.message == WM_NCLBUTTONUP)
-            MoveWindow(origin.left + msg.pt.x - start.x, origin.top + msg.pt.y - start.y, origin.Width(),
-                       origin.Height());
-        if (EndsCaptionMove(msg) || !(::GetKeyState(VK_LBUTTON) & 0x8000))
-            break;
-        if (!move)
-            ::DispatchMessage(&msg);
-    }
-    if (::IsWindow(self) && ::GetCapture() == self)
-        ::ReleaseCapture();
-}
-
-namespace {
-
-void DrawCaptionButtons(CDC& dc, CRect close, CRect maximize)
+void DrawCaptionButtons(CDC& dc, CRect close, CRect maximize, CRect minimize)
 {
     COLORREF ink = GetSysColor(COLOR_BTNTEXT);
-    for (CRect r : {close, maximize}) {
+    for (CRect r : {close, maximize, minimize}) {
         dc.FillSolidRect(r, GetSysColor(COLOR_BTNFACE));
         CRect edge = r;
         dc.DrawEdge(edge, EDGE_RAISED, BF_RECT);
@@ -312,6 +322,8 @@ void DrawCaptionButtons(CDC& dc, CRect close, CRect maximize)
     maximize.DeflateRect(4, 4);
     dc.FillSolidRect(maximize.left, maximize.top, maximize.Width(), 2, ink);
     dc.Draw3dRect(maximize, ink, ink);
+    minimize.DeflateRect(4, 4);
+    dc.FillSolidRect(minimize.left, minimize.bottom - 2, minimize.Width(), 2, ink);
 }
 
 } // namespace
@@ -333,7 +345,9 @@ void CMDIChildWnd::OnNcPaint()
     UiTextState uiText(dc);
     dc.SetTextColor(GetSysColor(m_active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
     bar.left += 4;
-    bar.right = MaximizeButtonRect().left - 2;
+    if (!m_iconic)
+        bar.right = MinimizeButtonRect().left - 2;
     dc.DrawText(title, bar, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
-    DrawCaptionButtons(dc, CloseButtonRect(), MaximizeButtonRect());
+    if (!m_iconic)
+        DrawCaptionButtons(dc, CloseButtonRect(), MaximizeButtonRect(), MinimizeButtonRect());
 }

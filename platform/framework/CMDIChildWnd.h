@@ -1,6 +1,9 @@
 // CMDIChildWnd: a document window inside a multiple-document frame. It shares its
 // template's menu (shown on the main frame's menu bar while it is active), draws
 // its caption when not maximised, and closes its document with its last window.
+// Restored, it has minimise, maximise and close boxes and is sized by its borders;
+// minimised, it is a captioned box at the bottom of the client that a double click
+// restores.
 #pragma once
 
 #include "platform/framework/CFrameWnd.h"
@@ -26,6 +29,10 @@ public:
     void SetZoomed(bool zoomed) { m_zoomed = zoomed; }
     void SaveRestoreRect();
     void RestoreRect();
+    bool IsIconicChild() const { return m_iconic; }
+    // Becomes an icon at slot (client coordinates), and back to the place it had.
+    void EnterIcon(const CRect& slot);
+    void LeaveIcon();
     // Called by the MDI client when the activation moves.
     virtual void OnMDIActivate(BOOL activate, CWnd* activateWnd, CWnd* deactivateWnd);
 
@@ -43,21 +50,29 @@ public:
     LRESULT OnNcHitTest(CPoint point) override;
     void OnNcLButtonDown(UINT hit, CPoint point) override;
     void OnNcLButtonDblClk(UINT hit, CPoint point) override;
+    BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
+    // Minimise, maximise, restore and close, from the menu bar's buttons.
+    void OnSysCommand(UINT id, LPARAM lParam) override;
 
     // The caption and its buttons in window coordinates (empty while maximised).
     CRect CaptionRect() const;
     CRect CloseButtonRect() const;
     CRect MaximizeButtonRect() const;
+    CRect MinimizeButtonRect() const;
 
 protected:
     bool IsTopLevelFrame() const override { return false; }
 
 private:
-    // Moves the window with the pointer until the button is released.
-    void DragCaption(CPoint start);
+    // Moves (HTCAPTION) or sizes (a border's hit code) the window with the pointer
+    // until the button is released.
+    void TrackFrame(UINT hit, CPoint start);
+    UINT BorderHit(CPoint local) const;
 
     CMDIFrameWnd* m_mdiFrame = nullptr;
     bool m_zoomed = false;
     bool m_active = false;
+    bool m_iconic = false;
     CRect m_restoreRect;
+    CRect m_normalRect;
 };

@@ -80,7 +80,9 @@ void CMDIClientWnd::Activate(CMDIChildWnd* child)
     if (m_maximized) {
         if (previous)
             previous->RestoreRect();
-        FitMaximized(child);
+        if (child->IsIconicChild())
+            child->LeaveIcon();
+        Maximize(child);
     }
     child->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     child->BringWindowToTop();
@@ -132,9 +134,17 @@ void CMDIClientWnd::Maximize(CMDIChildWnd* child)
         child->SaveRestoreRect();
     m_maximized = true;
     child->SetZoomed(true);
+    if (child->IsIconicChild())
+        child->LeaveIcon();
+    if (!child->IsZoomedChild())
+        child->SaveRestoreRect();
+    m_maximized = true;
+    child->SetZoomed(true);
     FitMaximized(child);
-    if (m_frame)
+    if (m_frame) {
+        m_frame->UpdateChildControls();
         m_frame->OnUpdateFrameTitle(TRUE);
+    }
 }
 
 void CMDIClientWnd::Restore(CMDIChildWnd* child)
@@ -143,6 +153,55 @@ void CMDIClientWnd::Restore(CMDIChildWnd* child)
     for (CMDIChildWnd* c : m_children)
         if (c->IsZoomedChild() || c == child)
             c->RestoreRect();
+    if (m_frame)
+        m_frame->UpdateChildControls();
+}
+
+CSize CMDIClientWnd::IconSize() { return CSize(160, GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYFRAME)); }
+
+std::vector<CMDIChildWnd*> CMDIClientWnd::Icons() const
+{
+    std::vector<CMDIChildWnd*> icons;
+    for (CMDIChildWnd* c : m_opened)
+        if (c->IsIconicChild())
+            icons.push_back(c);
+    return icons;
+}
+
+CRect CMDIClientWnd::FreeIconSlot() const
+{
+    CRect client;
+    GetClientRect(&client);
+    std::vector<CMDIChildWnd*> icons = Icons();
+    std::vector<CRect> slots = IconRects(client, static_cast<int>(icons.size()) + 1, IconSize());
+    for (const CRect& slot : slots) {
+        bool taken = std::any_of(icons.begin(), icons.end(), [&](CMDIChildWnd* c) {
+            CRect r;
+            c->GetWindowRect(&r);
+            ScreenToClient(&r);
+            return !(r & slot).IsRectEmpty();
+        });
+        if (!taken)
+            return slot;
+    }
+    return slots.back();
+}
+
+void CMDIClientWnd::Minimize(CMDIChildWnd* child)
+{
+    if (!child || child->IsIconicChild())
+        return;
+    if (child->IsZoomedChild())
+        Restore(child);
+    child->EnterIcon(FreeIconSlot());
+}
+
+void CMDIClientWnd::RestoreFromIcon(CMDIChildWnd* child)
+{
+    if (!child || !child->IsIconicChild())
+        return;
+    child->LeaveIcon();
+    Activate(child);
 }
 
 std::vector<CMDIChildWnd*> CMDIClientWnd::Arrangeable() const
@@ -150,7 +209,7 @@ std::vector<CMDIChildWnd*> CMDIClientWnd::Arrangeable() const
     std::vector<CMDIChildWnd*> list;
     // Oldest first, so that the active window ends on top of a cascade.
     for (auto it = m_children.rbegin(); it != m_children.rend(); ++it)
-        if ((*it)->IsWindowVisible() && !(*it)->IsIconic())
+        if ((*it)->IsWindowVisible() && !(*it)->IsIconicChild())
             list.push_back(*it);
     return list;
 }
@@ -185,12 +244,9 @@ void CMDIClientWnd::ArrangeIcons()
 {
     CRect client;
     GetClientRect(&client);
-    std::vector<CMDIChildWnd*> icons;
-    for (CMDIChildWnd* c : m_children)
-        if (c->IsIconic())
-            icons.push_back(c);
-    CSize size(160, GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYFRAME));
-    std::vector<CRect> rects = IconRects(client, static_cast<int>(icons.size()), size);
+    // In the order the windows were opened.
+    std::vector<CMDIChildWnd*> icons = Icons();
+    std::vector<CRect> rects = IconRects(client, static_cast<int>(icons.size()), IconSize());
     for (size_t i = 0; i < icons.size(); ++i)
         icons[i]->MoveWindow(rects[i]);
 }

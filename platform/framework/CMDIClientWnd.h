@@ -29,6 +29,12 @@ public:
     bool IsMaximized() const { return m_maximized; }
     void Maximize(CMDIChildWnd* child);
     void Restore(CMDIChildWnd* child);
+    // Shrinks child to an icon at the bottom of the area (restoring the others
+    // first when it was maximised), and back from its icon.
+    void Minimize(CMDIChildWnd* child);
+    void RestoreFromIcon(CMDIChildWnd* child);
+    // The size of a document window's icon.
+    static CSize IconSize();
     void Cascade();
     void Tile(bool horizontal);
     void ArrangeIcons();
@@ -43,6 +49,9 @@ private:
     // The first shown child in activation order other than leaving.
     CMDIChildWnd* NextVisible(const CMDIChildWnd* leaving) const;
     std::vector<CMDIChildWnd*> Arrangeable() const;
+    std::vector<CMDIChildWnd*> Icons() const;
+    // The first place in the row of icons no icon takes.
+    CRect FreeIconSlot() const;
 
     CMDIFrameWnd* m_frame = nullptr;
     std::vector<CMDIChildWnd*> m_children;

@@ -108,7 +108,18 @@ HACCEL CMDIFrameWnd::GetDefaultAccelerator()
 void CMDIFrameWnd::OnChildActivated(CMDIChildWnd* child)
 {
     SetMenuBar(child && child->m_hMenuShared ? child->m_hMenuShared : m_hMenuDefault);
+    UpdateChildControls();
     OnUpdateFrameTitle(TRUE);
+}
+
+void CMDIFrameWnd::UpdateChildControls()
+{
+    CMenuBarCtrl* bar = GetMenuBar();
+    if (!bar)
+        return;
+    BOOL maximized = FALSE;
+    CMDIChildWnd* active = MDIGetActive(&maximized);
+    bar->SetChildControls(active && maximized && active->IsZoomedChild() ? active->GetSafeHwnd() : nullptr);
 }
 
 void CMDIFrameWnd::OnUpdateFrameTitle(BOOL addToTitle)

@@ -30,6 +30,8 @@ public:
     // The MDI client tells the frame when the active document window changed
     // (null: none is left).
     virtual void OnChildActivated(CMDIChildWnd* child);
+    // The menu bar shows the active window's icon and buttons while it is maximised.
+    void UpdateChildControls();
     // The pop-up that holds the Window commands, if the menu has one.
     static HMENU FindWindowMenu(HMENU menu);
 
