@@ -49,8 +49,6 @@ public:
     BOOL OnEraseBkgnd(CDC* dc) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnLButtonDblClk(UINT flags, CPoint point) override;
-    void OnLButtonUp(UINT flags, CPoint point) override;
-    void OnCaptureChanged(CWnd* wnd) override;
     void OnSize(UINT type, int cx, int cy) override;
     int OnMouseActivate(CWnd* topLevel, UINT hitTest, UINT message) override;
 
@@ -58,7 +56,8 @@ private:
     void Layout();
     HWND Owner() const;
     int ChildButtonAt(CPoint point) const;
-    // Presses a child button; true when point is on one.
+    // Presses a child button until the left button is released; true when point
+    // is on one or on the icon.
     bool PressChildButton(CPoint point);
     void PaintChildControls(CDC& dc);
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/base/SysColors.h"
+#include "platform/base/VirtualKeys.h"
 #include "platform/gdi/CDC.h"
 #include "platform/window/MessageApi.h"
 #include "platform/window/WindowApi.h"
@@ -104,31 +105,51 @@ bool CMenuBarCtrl::PressChildButton(CPoint point)
     const int button = ChildButtonAt(point);
     if (button < 0)
         return ChildIconRect().PtInRect(point) != FALSE;
+    // The button shows pressed while the pointer is on it, until the left button
+    // is released anywhere (the release may have been queued with the press).
+    HWND self = m_hWnd;
+    CPoint at = point;
+    bool cancelled = false;
     m_pressed = button;
+    Invalidate(FALSE);
+    UpdateWindow();
     SetCapture();
-    Invalidate(FALSE);
-    return true;
-}
-
-void CMenuBarCtrl::OnLButtonUp(UINT, CPoint point)
-{
-    const int pressed = m_pressed;
-    if (pressed < 0)
-        return;
-    m_pressed = -1;
-    if (::GetCapture() == m_hWnd)
-        ::ReleaseCapture();
-    Invalidate(FALSE);
-    if (ChildButtonAt(point) == pressed && m_child)
-        ::PostMessage(m_child, WM_SYSCOMMAND, kCommands[pressed], 0);
-}
-
-void CMenuBarCtrl::OnCaptureChanged(CWnd*)
-{
-    if (m_pressed >= 0) {
-        m_pressed = -1;
-        Invalidate(FALSE);
+    MSG msg;
+    while (::IsWindow(self) && ::GetCapture() == self) {
+        if (!::GetMessage(&msg, nullptr, 0, 0)) {
+            ::PostQuitMessage(static_cast<int>(msg.wParam));
+            cancelled = true;
+            break;
+        }
+        const UINT m = msg.message;
+        if (m == WM_MOUSEMOVE || m == WM_NCMOUSEMOVE || m == WM_LBUTTONUP || m == WM_NCLBUTTONUP) {
+            at = msg.pt;
+            ScreenToClient(&at);
+            const int shown = ChildButtonAt(at) == button ? button : -1;
+            if (shown != m_pressed) {
+                m_pressed = shown;
+                Invalidate(FALSE);
+                UpdateWindow();
+            }
+        }
+        if (m == WM_KEYDOWN || m == WM_SYSKEYDOWN || m == WM_CANCELMODE) {
+            cancelled = true;
+            break;
+        }
+        if (m == WM_LBUTTONUP || m == WM_NCLBUTTONUP || !(::GetKeyState(VK_LBUTTON) & 0x8000))
+            break;
+        if (m != WM_MOUSEMOVE && m != WM_NCMOUSEMOVE)
+            ::DispatchMessage(&msg);
     }
+    if (!::IsWindow(self))
+        return true;
+    if (::GetCapture() == self)
+        ::ReleaseCapture();
+    m_pressed = -1;
+    Invalidate(FALSE);
+    if (!cancelled && ChildButtonAt(at) == button && m_child)
+        ::PostMessage(m_child, WM_SYSCOMMAND, kCommands[button], 0);
+    return true;
 }
 
 void CMenuBarCtrl::OnLButtonDblClk(UINT flags, CPoint point)
