@@ -44,19 +44,6 @@ protected:
                 digest = digest * 1000003u + dc.GetPixel(x, y);
         return digest;
     }
-    // The pixels of the row's side-heading cell, as Ink has them (light or dark).
-    std::string SideHeading(long row)
-    {
-        const CRect r = CellRect(0, row);
-        CClientDC dc(grid.m_sideHdg);
-        std::string s;
-        for (int y = r.top; y < r.bottom - 1; ++y)
-            for (int x = 2; x < grid.m_GI->m_sideHdgWidth - 2; ++x) {
-                const COLORREF c = dc.GetPixel(x, y);
-                s += GetRValue(c) + GetGValue(c) + GetBValue(c) < 300 ? '#' : '.';
-            }
-        return s;
-    }
     // Press and release, each handled before the next arrives.
     void PressAndRelease(CWnd* wnd, CPoint client)
     {
@@ -312,7 +299,7 @@ TEST_F(DemoWalk, EverySectionShowsItsHeadingAndAnswersItsInteraction)
             EXPECT_EQ(CellPixel(col, s.heading, 3, 3), kHeadingBack) << "column " << col;
             EXPECT_EQ(CellPixel(col, s.heading + 1, 3, 3), kWhite) << "column " << col;
         }
-        const std::string side = SideHeading(s.heading);
+        const std::string side = SideHeadingInk(s.heading);
         EXPECT_GT(std::count(side.begin(), side.end(), '#'), 40) << "the name is drawn";
         names.insert(side);
         s.interact();
