@@ -1,7 +1,8 @@
 // CCellTypeDemoGrid: the grid every document view shows. It creates its fonts and
-// bitmaps when the control is set up and fills its one sheet with a catalogue of
+// bitmaps when the control is set up and fills its first sheet with a catalogue of
 // examples, one section per kind of cell, each under a light grey heading row
-// whose name stands in the side heading.
+// whose name stands in the side heading. A second sheet with the grid's own
+// defaults is a tab away.
 #pragma once
 
 #include "grid/celltype/VekAdvProgressType.h"
@@ -48,6 +49,10 @@ public:
     int OnEditFinish(int col, long row, CWnd* edit, const char* text, int cancelFlag) override;
     int OnEditContinue(int oldCol, long oldRow, int* newCol, long* newRow) override;
     void OnMenuCommand(int col, long row, int section, int item) override;
+
+    // The second sheet and the tabs that switch between the sheets (DemoSheets.cpp).
+    void OnSheetSetup(int sheetNumber) override;
+    void OnTabSelected(int tabId) override;
 
     // Writes a section heading row: grey cells with navy bold text across the
     // sheet, and the section's name in the side heading.
@@ -135,6 +140,7 @@ private:
     void CreateFonts();
     void RegisterCellTypes();
     void ApplyGeneralSettings();
+    void SetupSheetTabs();
     // Heading row, 10-pixel spacer row, sub-section titles and their joins.
     void StartSection(long headingRow, const char* name);
     void SetSectionTitle(int col, long headingRow, const char* text, int joinTo = -1);
