@@ -158,7 +158,10 @@ protected:
     std::string SaveShot(const std::string& name)
     {
         CBitmap bitmap;
-        const std::string path = (fs::path(ZORVEL_BINARY_DIR) / "test-output" / (name + ".png")).string();
+        const fs::path dir = fs::path(ZORVEL_BINARY_DIR) / "test-output";
+        std::error_code ec;
+        fs::create_directories(dir, ec);
+        const std::string path = (dir / (name + ".png")).string();
         if (!bitmap.CreateBitmap(shot.width, shot.height, 1, 32, shot.pixels.data()) || !bitmap.SaveAsPNG(path.c_str()))
             return std::string();
         return path;
