@@ -31,6 +31,12 @@ void InvalidateEveryView()
 
 void CZorvelView::OnDraw(CDC*) {}
 
+void CZorvelView::OnSetFocus(CWnd*)
+{
+    if (m_grid.GetSafeHwnd())
+        m_grid.SetFocus();
+}
+
 int CZorvelView::OnCreate(LPCREATESTRUCT cs)
 {
     if (CView::OnCreate(cs) == -1)

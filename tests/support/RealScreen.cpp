@@ -134,6 +134,11 @@ bool RealScreen::StartServer()
     return true;
 }
 
+bool RealScreen::StartInput()
+{
+    return StartServer() && LoadTestExtension();
+}
+
 bool RealScreen::InstallSdlHost()
 {
     platform::ResetWindowSystem();
@@ -288,10 +293,12 @@ std::string RealScreen::TransientForTitle(const std::string& title) const
 }
 
 // The frame buffer file is an XWD dump at 32 bits per pixel.
-bool RealScreen::Pixel(int x, int y, COLORREF& color) const
+bool RealScreen::Capture(testsupport::PngPixels* screen) const
 {
-    std::ifstream in(m_dir + "/Xvfb_screen0", std::ios::binary);
-    std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ifstream in(m_dir + "/Xvfb_screen0", std::ios::binary | std::ios::ate);
+    std::vector<unsigned char> data(in ? static_cast<size_t>(in.tellg()) : 0);
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()));
     if (data.size() < 100)
         return false;
     const uint32_t headerSize = BigEndian(data, 0);
@@ -299,12 +306,32 @@ bool RealScreen::Pixel(int x, int y, COLORREF& color) const
     const uint32_t bitsPerPixel = BigEndian(data, 44);
     const uint32_t bytesPerLine = BigEndian(data, 48);
     const uint32_t colors = BigEndian(data, 76);
-    const size_t at = headerSize + colors * 12 + static_cast<size_t>(y) * bytesPerLine + static_cast<size_t>(x) * 4;
-    if (bitsPerPixel != 32 || at + 4 > data.size())
+    const int width = static_cast<int>(BigEndian(data, 16));
+    const int height = static_cast<int>(BigEndian(data, 20));
+    const size_t start = headerSize + size_t(colors) * 12;
+    if (bitsPerPixel != 32 || start + size_t(bytesPerLine) * size_t(height) > data.size())
         return false;
-    const uint32_t px = byteOrder == 0 ? (uint32_t(data[at]) | (uint32_t(data[at + 1]) << 8) |
-                                          (uint32_t(data[at + 2]) << 16) | (uint32_t(data[at + 3]) << 24))
-                                       : BigEndian(data, at);
+    screen->width = width;
+    screen->height = height;
+    screen->pixels.resize(size_t(width) * size_t(height));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const size_t at = start + size_t(y) * bytesPerLine + size_t(x) * 4;
+            const uint32_t px = byteOrder == 0 ? (uint32_t(data[at]) | (uint32_t(data[at + 1]) << 8) |
+                                                  (uint32_t(data[at + 2]) << 16))
+                                               : BigEndian(data, at);
+            screen->pixels[size_t(y) * size_t(width) + size_t(x)] = px & 0xFFFFFF;
+        }
+    }
+    return true;
+}
+
+bool RealScreen::Pixel(int x, int y, COLORREF& color) const
+{
+    testsupport::PngPixels screen;
+    if (!Capture(&screen) || x < 0 || y < 0 || x >= screen.width || y >= screen.height)
+        return false;
+    const uint32_t px = screen.At(x, y);
     color = RGB((px >> 16) & 0xFF, (px >> 8) & 0xFF, px & 0xFF);
     return true;
 }
