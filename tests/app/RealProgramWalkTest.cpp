@@ -30,8 +30,9 @@ namespace fs = std::filesystem;
 // X key symbols.
 constexpr unsigned long kAlt = 0xFFE9, kLetterV = 0x76, kDown = 0xFF54, kReturn = 0xFF0D, kLetterX = 0x78;
 constexpr unsigned kWheelUp = 4, kWheelDown = 5;
-// "View" in the menu bar, from the side heading's left edge and the top of row 0.
-const CPoint kViewFromSide(77, -58);
+// "View" in the menu bar, from the side heading's left edge and the top of row 0
+// (the bar's items follow the maximised document window's icon).
+const CPoint kViewFromSide(95, -58);
 
 struct WalkSection {
     long heading;
