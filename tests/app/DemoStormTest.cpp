@@ -10,6 +10,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "DemoGridFixture.h"
 #include "grid/control/VekGridInfo.h"
@@ -50,6 +51,9 @@ protected:
         DemoGridTest::SetUp();
         grid.LockColumns(kLockedCols);
         grid.LockRows(kLockedRows);
+        // Clicks on the tab strip switch sheets: each keeps the locks it starts with.
+        for (CVekGridInfo* sheet : grid.m_sheets)
+            m_locks.push_back({sheet->m_numLockCols, sheet->m_numLockRows});
         for (long row : kHiddenRows)
             grid.SetRowHeight(row, 0);
         grid.SetColWidth(kHiddenCol, 0);
@@ -91,7 +95,9 @@ protected:
         case 4: {
             CRect r;
             frame->GetClientRect(&r);
-            return ScreenPoint(frame, CPoint(Pick(r.Width() + 40), Pick(r.Height() + 40)));
+            const int x = Pick(r.Width() + 40);
+            const int y = Pick(r.Height() + 40);
+            return ScreenPoint(frame, CPoint(x, y));
         }
         default: return PointIn(grid.m_grid);
         }
@@ -145,7 +151,9 @@ protected:
     // scripted, so that a drag loop the press starts receives them as it waits.
     void Drag(CPoint from)
     {
-        const CPoint to(from.x + Pick(301) - 150, from.y + Pick(301) - 150);
+        const int dx = Pick(301) - 150;
+        const int dy = Pick(301) - 150;
+        const CPoint to(from.x + dx, from.y + dy);
         const int steps = 1 + Pick(5);
         MoveMouse(from.x, from.y);
         RunUntilIdle();
@@ -263,13 +271,18 @@ protected:
         ASSERT_LE(gi->m_topRow, gi->m_maxTopRow);
         ASSERT_GE(gi->m_leftCol, gi->m_numLockCols);
         ASSERT_LE(gi->m_leftCol, gi->m_maxLeftCol);
-        ASSERT_EQ(gi->m_numLockRows, kLockedRows);
-        ASSERT_EQ(gi->m_numLockCols, kLockedCols);
-        int lockHeight = 0;
-        for (long row = 0; row < kLockedRows; ++row)
+        ASSERT_LT(static_cast<size_t>(grid.m_currentSheet), m_locks.size());
+        ASSERT_EQ(gi, grid.m_sheets[static_cast<size_t>(grid.m_currentSheet)]);
+        const Locks& locks = m_locks[static_cast<size_t>(grid.m_currentSheet)];
+        ASSERT_EQ(gi->m_numLockCols, locks.cols);
+        ASSERT_EQ(gi->m_numLockRows, locks.rows);
+        int lockHeight = 0, lockWidth = 0;
+        for (long row = 0; row < locks.rows; ++row)
             lockHeight += grid.GetRowHeight(row);
+        for (int col = 0; col < locks.cols; ++col)
+            lockWidth += grid.GetColWidth(col);
         ASSERT_EQ(gi->m_lockRowHeight, lockHeight);
-        ASSERT_EQ(gi->m_lockColWidth, grid.GetColWidth(0));
+        ASSERT_EQ(gi->m_lockColWidth, lockWidth);
 
         // An editor is shown exactly while an edit is in progress, in its cell.
         const bool editing = grid.m_editInProgress != 0;
@@ -289,6 +302,11 @@ protected:
         }
     }
 
+    struct Locks {
+        int cols;
+        long rows;
+    };
+    std::vector<Locks> m_locks;
     std::mt19937 m_random;
 };
 
