@@ -117,7 +117,9 @@ case "${1:-}" in
       -DCMAKE_EXE_LINKER_FLAGS=--coverage -DCMAKE_SHARED_LINKER_FLAGS=--coverage
     find build/coverage -name '*.gcda' -delete
     status=0
-    run_tests build/coverage || status=1
+    # The install check builds an uninstrumented consumer against the instrumented
+    # libraries, which cannot link; it runs in the normal trees.
+    (cd build/coverage && ctest --output-on-failure --parallel "$jobs" --timeout 900 -E install_consumer) || status=1
     gcovr_args=(--root . --object-directory build/coverage --filter 'platform/' --filter 'grid/' --filter 'app/'
                 --exclude-unreachable-branches --exclude-throw-branches -j "$jobs")
     gcovr "${gcovr_args[@]}" --txt-summary --sort-uncovered --html-details build/coverage/coverage.html \
