@@ -122,8 +122,12 @@ void* MapModuleFile(const std::string& path, std::string& reason)
         return nullptr;
     void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!library) {
-        const char* error = dlerror();
-        reason = std::string("it is not a loadable module (") + (error ? error : "unknown error") + ")";
+        // dlerror names the file first; the message names it already.
+        const char* raw = dlerror();
+        std::string error = raw ? raw : "";
+        if (error.rfind(path + ": ", 0) == 0)
+            error.erase(0, path.size() + 2);
+        reason = "it is not a loadable module (" + (error.empty() ? std::string("unknown error") : error) + ")";
         return nullptr;
     }
     auto attach = reinterpret_cast<ZorvelModuleAttachProc>(dlsym(library, kModuleAttachEntry));
