@@ -21,7 +21,8 @@ function(zorvel_shared_library target output export)
     LIBRARY_OUTPUT_DIRECTORY ${ZORVEL_LIBRARY_OUTPUT_DIR}
     INSTALL_RPATH "$ORIGIN")
   target_compile_options(${target} PRIVATE -fno-semantic-interposition)
-  target_compile_features(${target} PUBLIC cxx_std_20)
+  # The public headers need C++17; the project itself is built as C++20.
+  target_compile_features(${target} PUBLIC cxx_std_17)
   target_include_directories(${target} PUBLIC
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
     $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/zorvel>)

@@ -124,21 +124,31 @@ void HeadlessScreen::PressChord(UINT modifier, UINT key)
     KeyUp(modifier);
 }
 
+const char* HeadlessScreen::TypeOne(const char* utf8)
+{
+    const size_t n =
+        std::min<size_t>(static_cast<size_t>(SequenceLength(static_cast<unsigned char>(*utf8))), std::strlen(utf8));
+    const std::string text(utf8, n);
+    if (const UINT vk = KeyOf(text)) {
+        KeyDown(vk, text.c_str());
+        KeyUp(vk);
+    } else {
+        platform::input::Text(text.c_str());
+    }
+    return utf8 + n;
+}
+
 void HeadlessScreen::Type(const char* utf8)
 {
-    if (!utf8)
-        return;
-    for (const char* p = utf8; *p;) {
-        const size_t n = std::min<size_t>(static_cast<size_t>(SequenceLength(static_cast<unsigned char>(*p))),
-                                          std::strlen(p));
-        const std::string text(p, n);
-        p += n;
-        if (const UINT vk = KeyOf(text)) {
-            KeyDown(vk, text.c_str());
-            KeyUp(vk);
-        } else {
-            platform::input::Text(text.c_str());
-        }
+    for (const char* p = utf8; p && *p;)
+        p = TypeOne(p);
+}
+
+void HeadlessScreen::TypeAndRun(const char* utf8)
+{
+    for (const char* p = utf8; p && *p;) {
+        p = TypeOne(p);
+        RunUntilIdle();
     }
 }
 

@@ -72,8 +72,12 @@ public:
     // Presses key while modifier (VK_CONTROL, VK_SHIFT, VK_MENU) is held down.
     void PressChord(UINT modifier, UINT key);
     // Each character as a key press that types it (letters, digits, space), and any
-    // other text as text input, as an input method delivers it.
+    // other text as text input, as an input method delivers it. Keys go to the
+    // window that has the focus now: all of them are queued before any is handled.
     void Type(const char* utf8);
+    // The same, running the message loop until idle after each character, as a
+    // person types: a key that opens an editor sends the rest into that editor.
+    void TypeAndRun(const char* utf8);
 
     // ---- Mouse in client coordinates of any window ----------------------------------
     // The screen point of a point of the window's client area.
@@ -134,6 +138,9 @@ public:
     static std::string OutputDirectory();
 
 private:
+    // Types one character (a whole UTF-8 sequence); returns where the next starts.
+    const char* TypeOne(const char* utf8);
+
     platform::HeadlessHost* m_host;
     int m_width;
     int m_height;
