@@ -5,10 +5,12 @@
 set(CPACK_PACKAGE_NAME zorvel)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Spreadsheet-style grid control for C++ desktop applications")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Zorvel is a grid component (cells, data sources, selection, sheets, headings, in-place editors and \
-about twenty kinds of cell) on its own small desktop platform layer drawn with Cairo and Pango and shown \
-through SDL2, with a headless test kit for applications' own grids and the Zorvel demonstration program.")
+set(CPACK_PACKAGE_DESCRIPTION "Zorvel is a grid component (cells, data sources, selection, sheets,
+headings, in-place editors and about twenty kinds of cell) on its own small
+desktop platform layer, drawn with Cairo and Pango and shown through SDL2.
+The package holds the shared libraries, the visual-style module, the public
+headers with CMake and pkg-config files, a headless test kit for applications'
+own grids, and the Zorvel demonstration program.")
 set(CPACK_PACKAGE_CONTACT "Zorvel developers <zorvel@localhost>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_GENERATOR DEB)
