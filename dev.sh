@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The one entry point: ./dev.sh demo | test | bench | setup
+# The one entry point: ./dev.sh demo | test | bench | docs | setup
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -10,9 +10,13 @@ PACKAGES=(cmake g++ make pkg-config libcairo2-dev libpango1.0-dev libsdl2-dev
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
+# setup [packages...]: installs the given Debian packages (default: the project's)
+# that are missing.
 setup() {
+  local wanted=("$@")
+  [ ${#wanted[@]} -eq 0 ] && wanted=("${PACKAGES[@]}")
   local missing=()
-  for p in "${PACKAGES[@]}"; do
+  for p in "${wanted[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
       missing+=("$p")
     fi
@@ -103,8 +107,19 @@ case "${1:-}" in
     done
     [ $found -eq 1 ] || echo "There are no benchmarks yet."
     ;;
+  docs)
+    # Doxygen is needed for this command only.
+    setup doxygen
+    mkdir -p build/docs
+    ZORVEL_VERSION=$(sed -n 's/^project(Zorvel VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt) doxygen docs/Doxyfile
+    if [ -s build/docs/warnings.txt ]; then
+      echo "doxygen warnings (build/docs/warnings.txt):" >&2
+      cat build/docs/warnings.txt >&2
+    fi
+    echo "API documentation: $PWD/build/docs/html/index.html"
+    ;;
   *)
-    echo "usage: ./dev.sh demo | test | bench | setup" >&2
+    echo "usage: ./dev.sh demo | test | bench | docs | setup" >&2
     exit 2
     ;;
 esac

@@ -13,12 +13,33 @@ enum ClickKind { kLeft, kRight, kDouble };
 
 CWnd* GridCells::CellArea() const { return m_grid.m_grid; }
 
+CWnd* GridCells::WindowOf(int col, long row) const
+{
+    if (col < 0)
+        return m_grid.m_sideHdg;
+    if (row < 0)
+        return m_grid.m_topHdg;
+    return m_grid.m_grid;
+}
+
 CRect GridCells::Rect(int col, long row) const
 {
+    CWnd* wnd = WindowOf(col, row);
     RECT r{};
-    if (!m_grid.m_grid || m_grid.GetCellRect(col, row, &r) != 0)
+    if (!wnd || !wnd->IsWindowVisible() || m_grid.GetCellRect(col, row, &r) != 0)
         return CRect();
-    return CRect(r);
+    CRect client;
+    wnd->GetClientRect(&client);
+    CRect shown;
+    return shown.IntersectRect(&client, &r) ? CRect(r) : CRect();
+}
+
+bool GridCells::InView(int col, long row, CPoint point) const
+{
+    CWnd* wnd = WindowOf(col, row);
+    CRect client;
+    wnd->GetClientRect(&client);
+    return client.PtInRect(point) != FALSE;
 }
 
 CPoint GridCells::Point(int col, long row) const { return Rect(col, row).CenterPoint(); }
@@ -34,7 +55,7 @@ COLORREF GridCells::Pixel(int col, long row, int dx, int dy) const
     if (Rect(col, row).IsRectEmpty())
         return CLR_INVALID;
     const CPoint p = Point(col, row, dx, dy);
-    return m_screen.PixelIn(CellArea(), p.x, p.y);
+    return InView(col, row, p) ? m_screen.PixelIn(WindowOf(col, row), p.x, p.y) : CLR_INVALID;
 }
 
 bool GridCells::ClickAt(int col, long row, int dx, int dy, bool centre, int kind)
@@ -42,11 +63,13 @@ bool GridCells::ClickAt(int col, long row, int dx, int dy, bool centre, int kind
     if (Rect(col, row).IsRectEmpty())
         return false;
     const CPoint p = centre ? Point(col, row) : Point(col, row, dx, dy);
+    if (!InView(col, row, p))
+        return false;
+    CWnd* wnd = WindowOf(col, row);
     if (kind == kDouble)
-        m_screen.DoubleClickClient(CellArea(), p);
+        m_screen.DoubleClickClient(wnd, p);
     else
-        m_screen.ClickClient(CellArea(), p,
-                             kind == kRight ? platform::input::Button::Right : platform::input::Button::Left);
+        m_screen.ClickClient(wnd, p, kind == kRight ? platform::input::Button::Right : platform::input::Button::Left);
     m_screen.RunUntilIdle();
     return true;
 }

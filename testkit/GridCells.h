@@ -10,12 +10,12 @@
 //   screen.RunUntilIdle();
 //   EXPECT_EQ(cells.Text(1, 2), "Widget");
 //
-// Columns and rows are the control's own numbers (negative for the side heading
-// columns and top heading rows). Points are in client coordinates of the cell area
-// (the control's m_grid window); an offset below 0 counts from the cell's right or
-// bottom edge, so Point(c, r, -1, -1) is its bottom-right pixel. Calls that need the
-// cell on screen return false, or an empty rectangle, when it is scrolled out of
-// view or hidden.
+// Columns and rows are the control's own numbers: negative columns are the side
+// heading's, negative rows the top heading's. Rectangles and points are in client
+// coordinates of the window that paints the cell (WindowOf: the cell area, or a
+// heading); an offset below 0 counts from the cell's right or bottom edge, so
+// Point(c, r, -1, -1) is its bottom-right pixel. Calls that need the cell on screen
+// return false, or an empty rectangle, when it is scrolled out of view or hidden.
 #pragma once
 
 #include <string>
@@ -34,10 +34,13 @@ class GridCells {
 public:
     GridCells(HeadlessScreen& screen, CVekCtrl& grid) : m_screen(screen), m_grid(grid) {}
 
-    // The window the cells are painted in.
+    // The window the ordinary cells are painted in (the control's m_grid).
     CWnd* CellArea() const;
-    // The cell's rectangle in the cell area; empty when it is not in view. A joined
-    // cell answers with the whole join.
+    // The window that paints the cell: the side heading for negative columns, else
+    // the top heading for negative rows, else the cell area.
+    CWnd* WindowOf(int col, long row) const;
+    // The cell's rectangle; empty when no part of it is in view. A joined cell
+    // answers with the whole join.
     CRect Rect(int col, long row) const;
     // The middle of the cell, or the point dx, dy from its top-left corner.
     CPoint Point(int col, long row) const;
@@ -46,7 +49,8 @@ public:
     COLORREF Pixel(int col, long row, int dx, int dy) const;
 
     // A click, right click or double click in the middle of the cell (or at dx, dy),
-    // followed by running the message loop until idle.
+    // followed by running the message loop until idle; false, with nothing clicked,
+    // when that point is not in view.
     bool Click(int col, long row);
     bool Click(int col, long row, int dx, int dy);
     bool RightClick(int col, long row);
@@ -60,6 +64,7 @@ public:
     std::string EditorText() const;
 
 private:
+    bool InView(int col, long row, CPoint point) const;
     bool ClickAt(int col, long row, int dx, int dy, bool centre, int kind);
 
     HeadlessScreen& m_screen;

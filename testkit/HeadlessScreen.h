@@ -44,6 +44,7 @@ public:
 
     // The host behind the screen (work area, clipboard, cursor shape, capture).
     platform::HeadlessHost& Host() { return *m_host; }
+    // The screen's size in pixels.
     int Width() const { return m_width; }
     int Height() const { return m_height; }
 
@@ -88,7 +89,8 @@ public:
     void ClickClient(CWnd* wnd, CPoint client, platform::input::Button button = platform::input::Button::Left);
     void RightClickClient(CWnd* wnd, CPoint client);
     void DoubleClickClient(CWnd* wnd, CPoint client);
-    // Moves the pointer over the point and turns the wheel there.
+    // Moves the pointer over the point and turns the wheel there; as on the
+    // platform, the wheel message goes to the window with the focus.
     void WheelClient(CWnd* wnd, CPoint client, int delta);
     // Presses at from, moves to to in steps (running until idle after each) and
     // releases there.
@@ -109,7 +111,8 @@ public:
     // ---- Modal loops -----------------------------------------------------------------
     // A step run the next time a message loop (a menu, message box, dialog or drag
     // loop) waits for input; steps run in the order scripted, one per wait. A modal
-    // loop that waits with no step left ends as cancelled.
+    // loop that waits with no step left ends as cancelled, as a quit ends it (a
+    // message box then returns 0), instead of waiting for ever.
     void Script(std::function<void()> step) { m_host->Script(std::move(step)); }
     // Answers the next wait with a key press (VK_RETURN takes a box's default button,
     // VK_ESCAPE cancels it).
@@ -119,8 +122,9 @@ public:
     void AnswerWithButton(int id);
     // Clicks the control with that id in dialog; false when it has none.
     bool ClickDlgItem(CWnd* dialog, int id);
-    // Steps no loop has taken yet, and dropping them.
+    // How many scripted steps no loop has taken yet.
     size_t PendingSteps() const { return m_host->PendingSteps(); }
+    // Drops the steps no loop has taken.
     void ClearScript() { m_host->ClearScript(); }
 
     // ---- Reading the screen -----------------------------------------------------------
@@ -129,7 +133,7 @@ public:
     COLORREF ScreenPixel(int x, int y) const { return m_host->ScreenPixel(x, y); }
     // The screen pixel at x, y of the window's client area.
     COLORREF PixelIn(CWnd* wnd, int x, int y) const;
-    // Writes the screen to <output directory>/<name>.png (folders made as needed);
+    // Writes the screen to name.png in OutputDirectory() (folders made as needed);
     // returns the path, or "" when it could not be written.
     std::string SaveScreenshot(const std::string& name) const;
     // Where screenshots go: the folder set here, else $ZORVEL_TEST_OUTPUT, else
