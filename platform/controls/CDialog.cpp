@@ -8,6 +8,7 @@
 #include "platform/controls/CStatic.h"
 #include "platform/controls/ControlClasses.h"
 #include "platform/controls/DialogUnits.h"
+#include "platform/controls/EditStyles.h"
 #include "platform/controls/PreTranslate.h"
 #include "platform/controls/Resources.h"
 #include "platform/controls/UiFont.h"
@@ -17,6 +18,8 @@
 #include "platform/window/WindowApi.h"
 
 namespace {
+
+constexpr WORD kEditPadding = 3;
 
 // Whether an item's window is through: an item still handling a message when
 // the dialog goes (the button whose click closed it) outlives the dialog's
@@ -128,6 +131,9 @@ CWnd* CDialog::MakeItem(const DialogItem& item)
                        reinterpret_cast<HMENU>(static_cast<intptr_t>(item.id))))
         return nullptr;
     wnd->SetFont(platform::UiFont(m_template.fontName, m_template.pointSize), FALSE);
+    // Room between a dialog edit box's edge and its text and caret.
+    if (item.className.CompareNoCase("EDIT") == 0)
+        wnd->SendMessage(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(kEditPadding, kEditPadding));
     m_items.push_back(std::move(wnd));
     return m_items.back().get();
 }
@@ -207,25 +213,37 @@ INT_PTR CDialog::DoModal()
         m_items.clear();
         return -1;
     }
+    // The window of the owner that has the keyboard gets it back at the end.
+    HWND focus = ::GetFocus();
+    HWND ownerFocus = owner && focus && (focus == owner || ::IsChild(owner, focus)) ? focus : nullptr;
     bool ownerWasEnabled = owner && ::IsWindowEnabled(owner);
     if (ownerWasEnabled)
         ::EnableWindow(owner, FALSE);
+    m_modal = true;
     ::ReleaseCapture();
     ShowWindow(SW_SHOW);
     ::SetActiveWindow(m_hWnd);
     BOOL focusFirst = OnInitDialog();
     if (!m_endRequested && ::IsWindow(m_hWnd)) {
-        HWND focus = ::GetFocus();
+        focus = ::GetFocus();
         if (focusFirst || !focus || (focus != m_hWnd && !::IsChild(m_hWnd, focus)))
             MoveFocus(false);
         int loop = RunDialogLoop();
         if (!m_endRequested)
             m_result = loop;
     }
+    // The owner is enabled before the box goes, so that the activation returns to
+    // it; then its window that had the focus has it again.
     if (ownerWasEnabled && ::IsWindow(owner))
         ::EnableWindow(owner, TRUE);
+    if (m_hWnd)
+        ShowWindow(SW_HIDE);
     if (owner && ::IsWindow(owner))
         ::SetActiveWindow(owner);
+    if (ownerFocus && ::IsWindow(ownerFocus) && ::IsWindowVisible(ownerFocus) && ::IsWindowEnabled(ownerFocus) &&
+        ::GetActiveWindow() == owner)
+        ::SetFocus(ownerFocus);
+    m_modal = false;
     DestroyWindow();
     m_items.clear();
     return m_result;
@@ -252,7 +270,8 @@ void CDialog::EndDialog(int result)
 {
     m_result = result;
     m_endRequested = true;
-    if (m_hWnd)
+    // A modal box is hidden by its loop once the owner is enabled again.
+    if (m_hWnd && !m_modal)
         ShowWindow(SW_HIDE);
 }
 

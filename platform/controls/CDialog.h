@@ -67,5 +67,6 @@ private:
     DialogTemplate m_template;
     std::vector<std::unique_ptr<CWnd>> m_items;
     bool m_endRequested = false;
+    bool m_modal = false;
     int m_result = -1;
 };

@@ -29,6 +29,9 @@ public:
     HMENU BarSubMenu(int index) const override;
     bool BarItemEnabled(int index) const override;
     void SetBarHot(int index) override;
+    int BarMnemonic(UINT key) const override;
+    // The bar selected from the keyboard (Alt pressed and released alone).
+    void SelectFromKeyboard();
 
     void OnPaint() override;
     BOOL OnEraseBkgnd(CDC* dc) override;

@@ -40,6 +40,16 @@ using CloseDisplayFn = int (*)(void*);
 using FlushFn = int (*)(void*);
 using FakeMotionFn = int (*)(void*, int, int, int, unsigned long);
 using FakeButtonFn = int (*)(void*, unsigned, int, unsigned long);
+using FakeKeyFn = int (*)(void*, unsigned, int, unsigned long);
+using KeysymToKeycodeFn = unsigned char (*)(void*, unsigned long);
+using XWindow = unsigned long;
+using RootWindowFn = XWindow (*)(void*);
+using QueryTreeFn = int (*)(void*, XWindow, XWindow*, XWindow*, XWindow**, unsigned*);
+using FetchNameFn = int (*)(void*, XWindow, char**);
+using FreeFn = int (*)(void*);
+using GetInputFocusFn = int (*)(void*, XWindow*, int*);
+using GetTransientForHintFn = int (*)(void*, XWindow, XWindow*);
+using SyncFn = int (*)(void*, int);
 
 template <class Fn>
 Fn Symbol(void* lib, const char* name)
@@ -225,6 +235,56 @@ void RealScreen::Button(unsigned button, bool down)
 {
     Symbol<FakeButtonFn>(m_xtst, "XTestFakeButtonEvent")(m_conn, button, down ? 1 : 0, 0);
     Symbol<FlushFn>(m_x11, "XFlush")(m_conn);
+}
+
+void RealScreen::Key(unsigned long keysym, bool down)
+{
+    const unsigned char code = Symbol<KeysymToKeycodeFn>(m_x11, "XKeysymToKeycode")(m_conn, keysym);
+    Symbol<FakeKeyFn>(m_xtst, "XTestFakeKeyEvent")(m_conn, code, down ? 1 : 0, 0);
+    Symbol<FlushFn>(m_x11, "XFlush")(m_conn);
+}
+
+namespace {
+
+std::string NameOf(void* x11, void* conn, XWindow window)
+{
+    char* name = nullptr;
+    std::string result;
+    if (window > 1 && Symbol<FetchNameFn>(x11, "XFetchName")(conn, window, &name) && name) {
+        result = name;
+        Symbol<FreeFn>(x11, "XFree")(name);
+    }
+    return result;
+}
+
+} // namespace
+
+std::string RealScreen::FocusedTitle() const
+{
+    Symbol<SyncFn>(m_x11, "XSync")(m_conn, 0);
+    XWindow focus = 0;
+    int revert = 0;
+    Symbol<GetInputFocusFn>(m_x11, "XGetInputFocus")(m_conn, &focus, &revert);
+    return focus <= 1 ? "(none)" : NameOf(m_x11, m_conn, focus);
+}
+
+std::string RealScreen::TransientForTitle(const std::string& title) const
+{
+    Symbol<SyncFn>(m_x11, "XSync")(m_conn, 0);
+    XWindow root = Symbol<RootWindowFn>(m_x11, "XDefaultRootWindow")(m_conn), parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!Symbol<QueryTreeFn>(m_x11, "XQueryTree")(m_conn, root, &root, &parent, &children, &count))
+        return "";
+    std::string result;
+    for (unsigned i = 0; i < count; ++i) {
+        XWindow owner = 0;
+        if (NameOf(m_x11, m_conn, children[i]) == title &&
+            Symbol<GetTransientForHintFn>(m_x11, "XGetTransientForHint")(m_conn, children[i], &owner))
+            result = NameOf(m_x11, m_conn, owner);
+    }
+    if (children)
+        Symbol<FreeFn>(m_x11, "XFree")(children);
+    return result;
 }
 
 // The frame buffer file is an XWD dump at 32 bits per pixel.

@@ -34,8 +34,16 @@ public:
     // 4 and 5 the wheel up and down.
     void MovePointer(int x, int y);
     void Button(unsigned button, bool down);
+    // A key by its X key symbol (0xFFE9 left Alt, 0xFF1B Escape, 'f' ...).
+    void Key(unsigned long keysym, bool down);
     // A pixel of what the X server shows.
     bool Pixel(int x, int y, COLORREF& color) const;
+    // The title of the window with the X keyboard focus: "" when it has none,
+    // "(none)" when no window has the focus.
+    std::string FocusedTitle() const;
+    // The title of the window that the top-level window with this title is
+    // transient for ("" when it is not, or there is no such window).
+    std::string TransientForTitle(const std::string& title) const;
 
     std::string error;
 

@@ -11,12 +11,15 @@
 #include "platform/base/SysColors.h"
 #include "platform/base/VirtualKeys.h"
 #include "support/HeadlessFixture.h"
+#include "support/RecordingCtrl.h"
 #include "support/ZoomPicture.h"
 
 namespace {
 
-class TabCtrl : public CVekCtrl {
+// Logs the menu notifications; picking a tab shows its sheet.
+class TabCtrl : public RecordingCtrl {
 public:
+    TabCtrl() { LogOnly({"MenuStart", "MenuCommand"}); }
     void OnSheetSetup(int) override
     {
         SetNumberCols(6, FALSE);
@@ -30,18 +33,12 @@ public:
     }
     int OnMenuStart(int col, long row, int section) override
     {
-        log.push_back("start " + std::to_string(col) + "," + std::to_string(row) + "," + std::to_string(section));
+        const int answer = RecordingCtrl::OnMenuStart(col, row, section);
         EmptyMenu();
         AddMenuItem(1000, "Rename");
-        return 1;
-    }
-    void OnMenuCommand(int col, long row, int section, int item) override
-    {
-        log.push_back("command " + std::to_string(col) + "," + std::to_string(row) + "," + std::to_string(section) +
-                      "," + std::to_string(item));
+        return answer;
     }
     std::vector<int> picked;
-    std::vector<std::string> log;
 };
 
 class TabTest : public HeadlessTest {
@@ -273,13 +270,13 @@ TEST_F(TabTest, RightClickOnATabOpensTheMenuForSection7)
     ctrl.EnableMenu(TRUE);
     RightClickStrip(TabPoint(2).x);
     RightClickStrip(StripWidth() - 20);  // past the last tab
-    EXPECT_EQ(ctrl.log, (std::vector<std::string>{"start 2,0,7", "command 2,0,7,1000", "start -1,0,7",
-                                                  "command -1,0,7,1000"}));
+    EXPECT_EQ(ctrl.calls, (std::vector<std::string>{"MenuStart 2 0 7", "MenuCommand 2 0 7 1000", "MenuStart -1 0 7",
+                                                    "MenuCommand -1 0 7 1000"}));
     EXPECT_TRUE(ctrl.picked.empty()) << "the right button picks no tab";
-    ctrl.log.clear();
+    ctrl.calls.clear();
     ctrl.EnableMenu(FALSE);
     RightClickStrip(TabPoint(0).x);
-    EXPECT_TRUE(ctrl.log.empty());
+    EXPECT_TRUE(ctrl.calls.empty());
 }
 
 // Removing the current tab hands over to the tab that took its place (or the new
