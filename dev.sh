@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The one entry point: ./dev.sh demo | test | test-clang | coverage | bench | setup
+# The one entry point: ./dev.sh demo | test | test-clang | coverage | bench | docs | setup
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -158,8 +158,19 @@ PY
     done
     [ $found -eq 1 ] || echo "There are no benchmarks yet."
     ;;
+  docs)
+    # Doxygen is needed for this command only.
+    setup doxygen
+    mkdir -p build/docs
+    ZORVEL_VERSION=$(sed -n 's/^project(Zorvel VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt) doxygen docs/Doxyfile
+    if [ -s build/docs/warnings.txt ]; then
+      echo "doxygen warnings (build/docs/warnings.txt):" >&2
+      cat build/docs/warnings.txt >&2
+    fi
+    echo "API documentation: $PWD/build/docs/html/index.html"
+    ;;
   *)
-    echo "usage: ./dev.sh demo | test | test-clang | coverage | bench | setup" >&2
+    echo "usage: ./dev.sh demo | test | test-clang | coverage | bench | docs | setup" >&2
     exit 2
     ;;
 esac
