@@ -164,11 +164,8 @@ public:
     CVekCellType* GetCellTypeAt(int col, long row);
 
     // ---- Columns, rows and sizes; current cell, navigation and scrolling --------
-    // VekCtrlSizes.cpp (counts, sizes, headings, locks, column moves), VekCtrlFit.cpp
-    // (FitToWindow, BestFit), VekCtrlNavigation.cpp (Goto/Set, validation, largest
-    // positions, keeping the drag position in view), VekCtrlMoves.cpp (key and page
-    // moves), VekCtrlMoved.cpp (Moved), VekCtrlGeometry.cpp (hit tests, rectangles).
     // Results: 0 done, 1 bad argument or no move possible, 2 vetoed by a notification.
+    //
     int SetNumberCols(int cols, BOOL redraw = TRUE);
     int SetNumberRows(long rows, BOOL redraw = TRUE);
     int SetColWidth(int col, int width);
@@ -275,6 +272,7 @@ public:
     // The control never starts editing on its own: the application calls StartEdit,
     // usually from its click or character notifications. A key above 0 is sent to
     // the editor as the first typed character.
+    //
     // 0 editor open; 1 refused (editor open already, read-only cell, type without
     // text editing, veto of OnEditStart); 2 the move to the cell was vetoed.
     int StartEdit(int col, long row, int key);

@@ -12,6 +12,7 @@
 
 class CButton : public CWnd {
 public:
+    using CWnd::Create;
     BOOL Create(LPCTSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id);
     BOOL IsPressed() const { return m_pressed; }
     void SetButtonStyle(UINT style, BOOL redraw = TRUE);

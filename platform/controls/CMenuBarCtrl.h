@@ -15,6 +15,7 @@
 
 class CMenuBarCtrl : public CWnd, public MenuBarLink {
 public:
+    using CWnd::Create;
     BOOL Create(CWnd* frame, UINT id);
     // The menu shown (not owned); redraws.
     void SetMenu(HMENU menu);

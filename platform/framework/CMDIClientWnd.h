@@ -13,6 +13,7 @@ class CMDIFrameWnd;
 
 class CMDIClientWnd : public CWnd {
 public:
+    using CWnd::Create;
     BOOL Create(CMDIFrameWnd* frame, UINT id);
 
     void AddChild(CMDIChildWnd* child);
