@@ -236,8 +236,8 @@ void BM_GetCellSequential(benchmark::State& state)
             benchmark::DoNotOptimize(mem->GetCell(0, row, &cell));
         }
     }
-    state.counters["ns_per_cell"] =
-        benchmark::Counter(static_cast<double>(rows) * 1e-9, benchmark::Counter::kIsIterationInvariantRate |
+    state.counters["time_per_cell"] =
+        benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsIterationInvariantRate |
                                                                   benchmark::Counter::kInvert);
 }
 
@@ -256,8 +256,8 @@ void BM_GetCellRandom(benchmark::State& state)
             benchmark::DoNotOptimize(mem->GetCell(0, row, &cell));
         }
     }
-    state.counters["ns_per_cell"] =
-        benchmark::Counter(static_cast<double>(rows) * 1e-9, benchmark::Counter::kIsIterationInvariantRate |
+    state.counters["time_per_cell"] =
+        benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsIterationInvariantRate |
                                                                   benchmark::Counter::kInvert);
 }
 
@@ -274,7 +274,11 @@ void BM_GetNumRows(benchmark::State& state)
 // ---------------------------------------------------------------------------
 // Heap bytes per stored cell: one cell per row in one column.
 
-size_t HeapInUse() { return mallinfo2().uordblks; }
+size_t HeapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;  // small blocks and mapped ones
+}
 
 template <class Fill>
 void BytesPerCell(benchmark::State& state, Fill fill)

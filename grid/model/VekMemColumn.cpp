@@ -9,22 +9,16 @@
 
 namespace {
 
-// Value kinds (low three bits of the kind byte).
+// Value kinds.
 enum Kind : uint32_t {
     kNoValue = 0,     // the record has no value (CELLPROP_TEXT clear)
-    kInline = 1,      // up to eight text bytes in the slot, number 0
+    kInline = 1,      // up to twelve text bytes in the slot, number 0
     kNumber = 2,      // a number, no text
     kArena = 3,       // text in the arena, number 0
     kArenaNumber = 4, // number and text in the arena
     kRare = 5,        // value and rare properties in a rare entry
 };
-constexpr uint32_t kKindMask = 0x7;
-constexpr unsigned kLengthShift = 3;
-constexpr uint32_t kLengthMask = 0xF << kLengthShift;
-constexpr size_t kMaxInline = 8;
-constexpr unsigned kProfileShift = 8;
-// A profile id this large does not fit the slot; the rare entry keeps it.
-constexpr uint32_t kProfileInRare = 0xFFFFFF;
+constexpr size_t kMaxInline = sizeof(VekSlot::value);
 
 constexpr unsigned kChunkBits = 16;
 constexpr size_t kChunkSize = size_t{1} << kChunkBits;
@@ -32,7 +26,7 @@ constexpr size_t kMaxChunks = size_t{1} << (32 - kChunkBits);
 // The arena is rebuilt when more than this much of it is garbage (and more than is live).
 constexpr size_t kCompactAfter = 4 * kChunkSize;
 
-Kind KindOf(const VekSlot& slot) { return static_cast<Kind>(slot.head & kKindMask); }
+Kind KindOf(const VekSlot& slot) { return static_cast<Kind>(slot.head & 0x7); }
 
 bool IsPositiveZero(double number)
 {
@@ -128,6 +122,7 @@ void CVekMemColumn::ReleaseProfiles(CVekCellProfiles& profiles) const
 
 void CVekMemColumn::PackValue(VekSlot& slot, const CVekCell& cell, uint32_t profile)
 {
+    static_assert(kInline == kInlineKind && kRare <= kKindMask, "the kinds fit the kind bits");
     if (profile >= kProfileInRare || CVekCellPacker::NeedsRare(cell)) {
         PackRare(slot, cell, profile);
         return;
@@ -269,13 +264,12 @@ void CVekMemColumn::CompactArena()
 // ---------------------------------------------------------------------------
 // Reading
 
-uint32_t CVekMemColumn::ProfileOf(const VekSlot& slot) const
+uint32_t CVekMemColumn::RareProfile(const VekSlot& slot) const
 {
-    const uint32_t field = slot.head >> kProfileShift;
-    return field == kProfileInRare ? m_rare[First32(slot)].profile : field;
+    return m_rare[First32(slot)].profile;
 }
 
-VekValue CVekMemColumn::ValueOf(const VekSlot& slot) const
+VekValue CVekMemColumn::StoredValueOf(const VekSlot& slot) const
 {
     VekValue value;
     switch (KindOf(slot)) {

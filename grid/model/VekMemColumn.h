@@ -1,7 +1,7 @@
 // CVekMemColumn: the stored records of one data column of the memory data source,
 // indexed by physical row (a row keeps its physical row when rows are sorted).
 //
-// Each record is a 12-byte slot: its profile id and value kind, and 8 bytes that
+// Each record is a 16-byte slot: its profile id and value kind, and 12 bytes that
 // hold a short text, a number, a reference into the column's text arena, or the
 // index of a rare entry (for records with labels, masks, parameters, joins, extra
 // memory or backups, and for values the slot cannot hold). Slots live in pages that
@@ -19,8 +19,9 @@ class CVekCellProfiles;
 
 struct VekSlot {
     uint32_t head = 0;  // profile id << 8 | kind byte; 0 when nothing is stored
-    char value[8] = {};
+    char value[12] = {};
 };
+static_assert(sizeof(VekSlot) == 16, "a slot is 16 bytes");
 
 class CVekMemColumn {
 public:
@@ -39,6 +40,16 @@ public:
         const VekSlot* slot = &m_pages[page][row & kPageMask];
         return slot->head ? slot : nullptr;
     }
+    // The slots of physical rows from `row` to the end of its page (*count of them,
+    // empty ones included); none when that page holds nothing.
+    const VekSlot* Run(uint32_t row, uint32_t* count) const
+    {
+        const size_t page = row >> kPageBits;
+        *count = kPageMask + 1 - (row & kPageMask);
+        if (page >= m_pages.size() || !m_pages[page])
+            return nullptr;
+        return &m_pages[page][row & kPageMask];
+    }
     // Stores a record under an acquired profile id; returns the id the row's record
     // had before (none when it had none). The old record's owned memory is not freed.
     uint32_t Store(uint32_t row, uint32_t profile, const CVekCell& cell);
@@ -47,8 +58,17 @@ public:
     // Gives back the profile of every record (before the column goes away).
     void ReleaseProfiles(CVekCellProfiles& profiles) const;
 
-    uint32_t ProfileOf(const VekSlot& slot) const;
-    VekValue ValueOf(const VekSlot& slot) const;
+    uint32_t ProfileOf(const VekSlot& slot) const
+    {
+        const uint32_t field = slot.head >> kProfileShift;
+        return field == kProfileInRare ? RareProfile(slot) : field;
+    }
+    VekValue ValueOf(const VekSlot& slot) const
+    {
+        if ((slot.head & kKindMask) != kInlineKind)
+            return StoredValueOf(slot);
+        return {slot.value, (slot.head & kLengthMask) >> kLengthShift, 0.0};
+    }
     const VekCellRare* RareOf(const VekSlot& slot) const;
     // True when the stored text holds a '\0' (C-string readers stop there).
     static bool TextHasNul(const VekSlot& slot) { return (slot.head & kHasNul) != 0; }
@@ -58,7 +78,18 @@ public:
 private:
     static constexpr unsigned kPageBits = 12;
     static constexpr uint32_t kPageMask = (1u << kPageBits) - 1;
+    // The slot's head: profile id (or kProfileInRare), then the kind byte: value
+    // kind in the low three bits, the length of an inline text, '\0' flag.
+    static constexpr unsigned kProfileShift = 8;
+    static constexpr uint32_t kProfileInRare = 0xFFFFFF;
+    static constexpr uint32_t kKindMask = 0x7;
+    static constexpr uint32_t kInlineKind = 1;
+    static constexpr unsigned kLengthShift = 3;
+    static constexpr uint32_t kLengthMask = 0xF << kLengthShift;
     static constexpr uint32_t kHasNul = 0x80;
+
+    uint32_t RareProfile(const VekSlot& slot) const;
+    VekValue StoredValueOf(const VekSlot& slot) const;
 
     VekSlot& SlotAt(uint32_t row);
     void PackValue(VekSlot& slot, const CVekCell& cell, uint32_t profile);

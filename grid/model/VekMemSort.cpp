@@ -74,13 +74,14 @@ int CVekMem::SortBy(int* cols, int count, int flags)
     uint32_t* order = m_store->OrderFrom(0);
     if (m_ctrl && !m_ctrl->HasStandardSortOrder()) {
         SortThroughControl(order, n, cols, count, flags);
-        return 0;
+    } else {
+        CVekSortKeys keys(*m_store, 0, n, cols, count);
+        const std::vector<uint32_t> sorted = keys.Sort((flags & 2) != 0);
+        std::vector<uint32_t> rows(order, order + n);
+        for (size_t i = 0; i < n; ++i)
+            order[i] = rows[sorted[i]];
     }
-    CVekSortKeys keys(*m_store, 0, n, cols, count);
-    const std::vector<uint32_t> sorted = keys.Sort((flags & 2) != 0);
-    std::vector<uint32_t> rows(order, order + n);
-    for (size_t i = 0; i < n; ++i)
-        order[i] = rows[sorted[i]];
+    m_store->OrderChanged();
     return 0;
 }
 

@@ -29,11 +29,15 @@ uint32_t CVekMemStore::EnsureRow(long row)
 {
     if (m_order.empty()) {
         m_firstRow = 0;
-        m_order.push_back(NewPhysicalRow());
+        m_inOrder = true;
     }
-    while (row > LastRow())
-        m_order.push_back(NewPhysicalRow());
+    while (m_order.empty() || row > LastRow()) {
+        const uint32_t physical = NewPhysicalRow();
+        m_inOrder = m_inOrder && physical == m_order.size();
+        m_order.push_back(physical);
+    }
     if (row < m_firstRow) {
+        m_inOrder = false;
         const size_t count = static_cast<size_t>(m_firstRow - row);
         std::vector<uint32_t> added(count);
         for (uint32_t& physical : added)
@@ -48,11 +52,21 @@ void CVekMemStore::InsertRow(long row)
 {
     const uint32_t physical = NewPhysicalRow();
     m_order.insert(m_order.begin() + (row - m_firstRow), physical);
+    m_inOrder = false;
+}
+
+void CVekMemStore::OrderChanged()
+{
+    m_inOrder = true;
+    for (size_t i = 0; i < m_order.size() && m_inOrder; ++i)
+        m_inOrder = m_order[i] == i;
 }
 
 void CVekMemStore::DeleteRow(long row)
 {
     const uint32_t physical = PhysicalRow(row);
+    // Removing the last row keeps the order; its physical row comes back next.
+    m_inOrder = m_inOrder && row == LastRow();
     m_order.erase(m_order.begin() + (row - m_firstRow));
     if (m_order.empty()) {
         Clear();
@@ -162,6 +176,7 @@ void CVekMemStore::Clear()
     m_freeRows.shrink_to_fit();
     m_physicalRows = 0;
     m_firstRow = 0;
+    m_inOrder = true;
     m_firstCol = 0;
     m_spans.Clear();
     m_profiles.Clear();

@@ -31,9 +31,17 @@ public:
     long LastRow() const { return m_firstRow + static_cast<long>(m_order.size()) - 1; }
     bool HasRow(long row) const { return HasRows() && row >= m_firstRow && row <= LastRow(); }
     // The physical row of an existing row.
-    uint32_t PhysicalRow(long row) const { return m_order[static_cast<size_t>(row - m_firstRow)]; }
-    // The row order from row `from` (existing) to the last row, to be permuted by a sort.
+    uint32_t PhysicalRow(long row) const
+    {
+        const size_t index = static_cast<size_t>(row - m_firstRow);
+        return m_inOrder ? static_cast<uint32_t>(index) : m_order[index];
+    }
+    // The row order from row `from` (existing) to the last row, to be permuted by a
+    // sort, which calls OrderChanged afterwards.
     uint32_t* OrderFrom(long from) { return m_order.data() + (from - m_firstRow); }
+    void OrderChanged();
+    // True while row m_firstRow + i has physical row i.
+    bool InOrder() const { return m_inOrder; }
     // A new empty row before `row`, which must exist.
     void InsertRow(long row);
     // Deletes an existing row with its cells; the rows below move up.
@@ -77,6 +85,7 @@ private:
     CVekMemColumn& EnsureColumn(int col);
 
     std::vector<uint32_t> m_order;  // physical row of row m_firstRow + i
+    bool m_inOrder = true;           // m_order[i] == i: rows never moved, the common case
     long m_firstRow = 0;
     uint32_t m_physicalRows = 0;     // physical rows handed out
     std::vector<uint32_t> m_freeRows;

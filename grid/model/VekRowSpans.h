@@ -4,15 +4,20 @@
 // column 0 in a row that had none); deleting the last column of a span keeps the
 // place, so DeleteCell still answers 0 there.
 //
-// Spans are kept in 16-bit pairs until a column beyond that range appears, then in
-// 32-bit pairs.
+// Rows of a sheet mostly share a few spans, so each row keeps one byte: the index
+// of its span in a small table (index 0: no places). A column insert or delete
+// changes the table, not the rows. When a sheet has more distinct spans than the
+// table holds, every row keeps its span itself from then on.
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 class CVekRowSpans {
 public:
+    CVekRowSpans();
+
     // Gives physical row `row` no places (a new or reused row).
     void Reset(uint32_t row);
     // False when the row has no places.
@@ -25,12 +30,30 @@ public:
     void Clear();
 
 private:
-    template <class T>
-    static void ShiftPairs(std::vector<T>& pairs, int col, bool insert);
-    void Put(uint32_t row, int first, int last);
-    void Widen();
+    struct Span {
+        int first = 1;
+        int last = 0;  // first > last: no places
+        bool operator==(const Span&) const = default;
+    };
+    // The last few span changes made by Cover, to skip the table look-up.
+    struct Step {
+        uint8_t from = 0;
+        int col = 0;
+        uint8_t to = 0;
+    };
 
-    std::vector<int16_t> m_narrow;  // first, last of each row; first > last: no places
-    std::vector<int32_t> m_wide;
+    Span SpanOf(uint32_t row) const;
+    void Put(uint32_t row, Span span);
+    bool Intern(Span span, uint8_t* index);
+    void Widen();
+    void IndexTable();
+    static Span Shifted(Span span, int col, bool insert);
+    static uint64_t KeyOf(Span span);
+
+    std::vector<uint8_t> m_index;  // per row, while the table holds every span
+    std::vector<Span> m_table;     // entry 0: no places
+    std::unordered_map<uint64_t, uint8_t> m_lookup;
+    Step m_steps[64];
+    std::vector<Span> m_wide;      // per row, once the table is full
     bool m_isWide = false;
 };

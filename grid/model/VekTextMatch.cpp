@@ -23,11 +23,6 @@ CVekTextMatch::CVekTextMatch(const CString& search, int flags)
     }
 }
 
-bool CVekTextMatch::Matches(const char* text, size_t length) const
-{
-    return m_partial ? Contains(text, length) : Equals(text, length);
-}
-
 bool CVekTextMatch::Contains(const char* text, size_t length) const
 {
     const size_t n = m_search.size();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 
 class CString;
@@ -14,9 +15,29 @@ public:
     CVekTextMatch(const CString& search, int flags);
 
     // text holds length bytes, none of them '\0'.
-    bool Matches(const char* text, size_t length) const;
+    bool Matches(const char* text, size_t length) const
+    {
+        const size_t n = m_search.size();
+        if (m_partial) {
+            if (length < n)
+                return false;
+            if (n == 0 || m_noCase || length >= kScanFrom)
+                return Contains(text, length);
+            // Short texts (most cells): look for the first and last byte in place.
+            const char first = m_search[0];
+            const char last = m_search[n - 1];
+            for (size_t at = 0; at + n <= length; ++at) {
+                if (text[at] == first && text[at + n - 1] == last && std::memcmp(text + at, m_search.data(), n) == 0)
+                    return true;
+            }
+            return false;
+        }
+        return length == n && length > 0 && Equals(text, length);
+    }
 
 private:
+    static constexpr size_t kScanFrom = 64;
+
     bool Contains(const char* text, size_t length) const;
     bool Equals(const char* text, size_t length) const;
 
