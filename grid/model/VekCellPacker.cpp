@@ -1,5 +1,7 @@
 #include "grid/model/VekCellPacker.h"
 
+#include <cstring>
+
 #include "grid/model/VekCell.h"
 
 VekCellProfile CVekCellPacker::ProfileOf(const CVekCell& cell)
@@ -81,7 +83,8 @@ void CVekCellPacker::MergeInto(CVekCell* d, const VekCellProfile& p, const VekVa
     d->m_useThemes = p.useThemes;
     d->m_propertyFlags |= f;
     if (f & CELLPROP_TEXT) {
-        d->m_text = CString(std::string(value.text, value.length));
+        // In the record's own buffer: no allocation for texts it had room for.
+        std::memcpy(d->m_text.GetBufferSetLength(static_cast<int>(value.length)), value.text, value.length);
         d->m_number = value.number;
     }
     if (f & CELLPROP_MASK)

@@ -1,6 +1,7 @@
 #include "grid/model/VekSortKeys.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -122,13 +123,65 @@ int CVekSortKeys::Compare(const Key& a, const Key& b) const
     return 0;
 }
 
+// Least significant byte first, each pass stable: the keys end up ordered by
+// class, then word, and keys equal in both keep their order. Descending order
+// sorts the complements. Passes in which every key has the same byte are skipped.
+void CVekSortKeys::RadixSort(std::vector<Key>& keys, bool descending)
+{
+    constexpr int kPasses = 9;  // eight word bytes, then the class
+    auto digit = [descending](const Key& key, int pass) -> unsigned {
+        if (pass == kPasses - 1)
+            return descending ? kNoText - key.cls : key.cls;
+        const uint64_t word = descending ? ~key.word : key.word;
+        return static_cast<unsigned>(word >> (8 * pass)) & 0xFF;
+    };
+    std::vector<std::array<size_t, 256>> counts(kPasses);
+    for (auto& count : counts)
+        count.fill(0);
+    for (const Key& key : keys) {
+        for (int pass = 0; pass < kPasses; ++pass)
+            ++counts[static_cast<size_t>(pass)][digit(key, pass)];
+    }
+    std::vector<Key> buffer(keys.size());
+    for (int pass = 0; pass < kPasses; ++pass) {
+        std::array<size_t, 256>& count = counts[static_cast<size_t>(pass)];
+        if (std::find(count.begin(), count.end(), keys.size()) != count.end())
+            continue;
+        size_t at = 0;
+        for (size_t& slot : count) {
+            const size_t n = slot;
+            slot = at;
+            at += n;
+        }
+        for (const Key& key : keys)
+            buffer[count[digit(key, pass)]++] = key;
+        keys.swap(buffer);
+    }
+}
+
 std::vector<uint32_t> CVekSortKeys::Sort(bool descending)
 {
     std::vector<Key>& keys = m_first;
-    if (descending)
-        std::stable_sort(keys.begin(), keys.end(), [this](const Key& a, const Key& b) { return Compare(b, a) < 0; });
-    else
-        std::stable_sort(keys.begin(), keys.end(), [this](const Key& a, const Key& b) { return Compare(a, b) < 0; });
+    auto before = [this, descending](const Key& a, const Key& b) {
+        return (descending ? Compare(b, a) : Compare(a, b)) < 0;
+    };
+    if (keys.size() < kRadixFrom) {
+        std::stable_sort(keys.begin(), keys.end(), before);
+    } else {
+        RadixSort(keys, descending);
+        // Keys equal in class and word may still differ in the rest of a long text
+        // or in the further sort columns.
+        const bool ties = !m_more.empty() || std::any_of(keys.begin(), keys.end(), [](const Key& k) { return k.deep; });
+        for (size_t i = 0; ties && i < keys.size();) {
+            size_t j = i + 1;
+            while (j < keys.size() && keys[j].cls == keys[i].cls && keys[j].word == keys[i].word)
+                ++j;
+            if (j - i > 1)
+                std::stable_sort(keys.begin() + static_cast<std::ptrdiff_t>(i),
+                                 keys.begin() + static_cast<std::ptrdiff_t>(j), before);
+            i = j;
+        }
+    }
     std::vector<uint32_t> order(keys.size());
     for (size_t i = 0; i < keys.size(); ++i)
         order[i] = keys[i].pos;

@@ -3,8 +3,9 @@
 // column becomes a class (number, text, no text), a 64-bit word (the number in an
 // order-keeping encoding, or the text's first eight bytes) and, for longer texts,
 // a pointer to the rest. One contiguous vector of first keys is stable-sorted; the
-// other columns only break ties. The result equals a stable sort by the standard
-// comparison, a missing record counting as a cleared one.
+// other columns only break ties. Large sorts are radix sorts on class and word,
+// then comparison sorts within runs of equal words. The result equals a stable sort
+// by the standard comparison, a missing record counting as a cleared one.
 #pragma once
 
 #include <cstddef>
@@ -39,6 +40,10 @@ private:
         std::vector<Text> texts;
     };
 
+    // Below this many rows a comparison sort is as quick.
+    static constexpr size_t kRadixFrom = 256;
+
+    static void RadixSort(std::vector<Key>& keys, bool descending);
     static Key MakeKey(const CVekMemStore& store, int col, long row, Text* text);
     int Compare(const Key& a, const Key& b) const;
     static int CompareKeys(const Key& a, const Key& b, const Text* texts);
