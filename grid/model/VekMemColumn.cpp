@@ -2,6 +2,7 @@
 // reading slots back (bottom).
 #include "grid/model/VekMemColumn.h"
 
+#include <cassert>
 #include <cstring>
 
 #include "grid/model/VekCell.h"
@@ -134,15 +135,17 @@ void CVekMemColumn::PackValue(VekSlot& slot, const CVekCell& cell, uint32_t prof
     }
     const VekValue value = CVekCellPacker::ValueOf(cell);
     const bool zero = IsPositiveZero(value.number);
-    const uint32_t nul = std::memchr(value.text, 0, value.length) ? kHasNul : 0;
+    // A record's text comes from C strings and number formatting: it holds no '\0',
+    // so the stored bytes read as the C string readers see.
+    assert(!std::memchr(value.text, 0, value.length) && "a cell text holds no NUL");
     if (zero && value.length <= kMaxInline) {
         std::memcpy(slot.value, value.text, value.length);
-        slot.head = id | nul | static_cast<uint32_t>(value.length) << kLengthShift | kInline;
+        slot.head = id | static_cast<uint32_t>(value.length) << kLengthShift | kInline;
     } else if (value.length == 0) {
         std::memcpy(slot.value, &value.number, sizeof value.number);
         slot.head = id | kNumber;
     } else if (PackInArena(slot, value, !zero)) {
-        slot.head = id | nul | (zero ? kArena : kArenaNumber);
+        slot.head = id | (zero ? kArena : kArenaNumber);
     } else {
         PackRare(slot, cell, profile);
     }
@@ -163,9 +166,8 @@ void CVekMemColumn::PackRare(VekSlot& slot, const CVekCell& cell, uint32_t profi
     rare.used = true;
     rare.profile = profile;
     const uint32_t field = profile >= kProfileInRare ? kProfileInRare : profile;
-    const uint32_t nul = std::memchr(rare.text.data(), 0, rare.text.size()) ? kHasNul : 0;
     Put32(slot, index, 0);
-    slot.head = field << kProfileShift | nul | kRare;
+    slot.head = field << kProfileShift | kRare;
 }
 
 void CVekMemColumn::DropValue(VekSlot& slot, bool freeOwned)

@@ -70,8 +70,6 @@ public:
         return {slot.value, (slot.head & kLengthMask) >> kLengthShift, 0.0};
     }
     const VekCellRare* RareOf(const VekSlot& slot) const;
-    // True when the stored text holds a '\0' (C-string readers stop there).
-    static bool TextHasNul(const VekSlot& slot) { return (slot.head & kHasNul) != 0; }
     // Adds the record onto cell as merging the stored record would.
     void MergeInto(const VekSlot& slot, const CVekCellProfiles& profiles, CVekCell* cell) const;
 
@@ -79,14 +77,13 @@ private:
     static constexpr unsigned kPageBits = 12;
     static constexpr uint32_t kPageMask = (1u << kPageBits) - 1;
     // The slot's head: profile id (or kProfileInRare), then the kind byte: value
-    // kind in the low three bits, the length of an inline text, '\0' flag.
+    // kind in the low three bits, then the length of an inline text.
     static constexpr unsigned kProfileShift = 8;
     static constexpr uint32_t kProfileInRare = 0xFFFFFF;
     static constexpr uint32_t kKindMask = 0x7;
     static constexpr uint32_t kInlineKind = 1;
     static constexpr unsigned kLengthShift = 3;
     static constexpr uint32_t kLengthMask = 0xF << kLengthShift;
-    static constexpr uint32_t kHasNul = 0x80;
 
     uint32_t RareProfile(const VekSlot& slot) const;
     VekValue StoredValueOf(const VekSlot& slot) const;

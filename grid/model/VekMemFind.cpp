@@ -78,8 +78,7 @@ private:
     // The common case, tested in place: a stored text under the profile seen last.
     bool IsPlainText(const CVekMemColumn& column, const VekSlot& slot) const
     {
-        return column.ProfileOf(slot) == m_lastProfile && m_reading == kStoredText &&
-               !CVekMemColumn::TextHasNul(slot);
+        return column.ProfileOf(slot) == m_lastProfile && m_reading == kStoredText;
     }
 
     bool SlotMatches(const CVekMemColumn& column, const VekSlot& slot)
@@ -113,8 +112,7 @@ private:
         case kStoredText: break;
         }
         const VekValue value = column.ValueOf(slot);
-        const size_t length = CVekMemColumn::TextHasNul(slot) ? strnlen(value.text, value.length) : value.length;
-        return m_match.Matches(value.text, length);
+        return m_match.Matches(value.text, value.length);
     }
 
     const CVekMemStore& m_store;

@@ -60,7 +60,7 @@ CVekSortKeys::CVekSortKeys(const CVekMemStore& store, long from, size_t count, c
 }
 
 // The key as the standard comparison sees the record: numbers of data types 2, 3
-// (parsed from the text) and 5, texts up to their first '\0', and no text.
+// (parsed from the text) and 5, texts byte by byte, and no text.
 CVekSortKeys::Key CVekSortKeys::MakeKey(const CVekMemStore& store, int col, long row, Text* text)
 {
     Key key;
@@ -80,7 +80,7 @@ CVekSortKeys::Key CVekSortKeys::MakeKey(const CVekMemStore& store, int col, long
                                   : value.number);
         return key;
     }
-    const size_t length = CVekMemColumn::TextHasNul(*slot) ? strnlen(value.text, value.length) : value.length;
+    const size_t length = value.length;
     key.cls = kText;
     key.word = TextWord(value.text, length);
     key.deep = length > kWordBytes;
