@@ -43,7 +43,9 @@ int CVekCtrl::StartMenu(int col, long row, POINT* screenPoint, int section)
     m_menuRow = row;
     m_menuSection = section;
     // The notification may have filled the menu; a handle must exist to track it.
-    if (!screenPoint || !EnsureMenu())
+    // A menu without items is not shown: it would offer nothing and take the
+    // release of the button that opened it away from the cell.
+    if (!screenPoint || !EnsureMenu() || m_menu.GetMenuItemCount() <= 0)
         return 3;
     const BOOL shown = m_menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screenPoint->x, screenPoint->y, this);
     return shown ? 0 : 3;

@@ -51,10 +51,10 @@ protected:
     bool ThemesOn() const;
     CVekCtrl* Ctrl();
     int TextLength() const;
-
-private:
     // Whether the data source and the control keep the character (maybe replaced).
     bool Verify(UINT* ch);
+
+private:
     bool LeavesAtLeft();
     bool LeavesAtRight();
     bool CancelsOnFocusTo(CWnd* newWnd);

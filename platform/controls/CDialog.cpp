@@ -16,6 +16,30 @@
 #include "platform/window/MessageApi.h"
 #include "platform/window/WindowApi.h"
 
+namespace {
+
+// Whether an item's window is through: an item still handling a message when
+// the dialog goes (the button whose click closed it) outlives the dialog's
+// object and deletes itself once the platform is done with it.
+struct DialogItemLife {
+    virtual ~DialogItemLife() = default;
+    bool finished = false;
+    bool orphan = false;
+};
+
+template <class Base>
+class DialogItemWnd : public Base, public DialogItemLife {
+public:
+    void PostNcDestroy() override
+    {
+        finished = true;
+        if (orphan)
+            delete this;
+    }
+};
+
+} // namespace
+
 CDialog::CDialog(UINT templateId, CWnd* parent) : m_pParentWnd(parent), m_templateId(templateId) {}
 
 CDialog::CDialog(const DialogTemplate& dialogTemplate, CWnd* parent) : m_pParentWnd(parent)
@@ -89,13 +113,13 @@ CWnd* CDialog::MakeItem(const DialogItem& item)
     std::unique_ptr<CWnd> wnd;
     const char* className = item.className;
     if (item.className.CompareNoCase("STATIC") == 0) {
-        wnd = std::make_unique<CStatic>();
+        wnd = std::make_unique<DialogItemWnd<CStatic>>();
         className = nullptr;
     } else if (item.className.CompareNoCase("BUTTON") == 0) {
-        wnd = std::make_unique<CButton>();
+        wnd = std::make_unique<DialogItemWnd<CButton>>();
         className = nullptr;
     } else {
-        wnd = std::make_unique<CWnd>();
+        wnd = std::make_unique<DialogItemWnd<CWnd>>();
     }
     CRect r = item.rect;
     MapDialogRect(&r);
@@ -118,14 +142,64 @@ bool CDialog::CreateItems()
     return true;
 }
 
+HWND CDialog::OwnerWindow() const
+{
+    CWnd* parent = m_pParentWnd ? m_pParentWnd->GetTopLevelParent() : nullptr;
+    HWND owner = parent ? parent->GetSafeHwnd() : ::GetActiveWindow();
+    return owner ? ::GetAncestor(owner, GA_ROOT) : nullptr;
+}
+
+BOOL CDialog::Create(UINT templateId, CWnd* parent)
+{
+    if (m_hWnd)
+        return FALSE;
+    m_templateId = templateId;
+    m_hasTemplate = false;
+    m_pParentWnd = parent;
+    return CreateModeless();
+}
+
+BOOL CDialog::Create(const DialogTemplate& dialogTemplate, CWnd* parent)
+{
+    if (m_hWnd)
+        return FALSE;
+    SetTemplate(dialogTemplate);
+    m_pParentWnd = parent;
+    return CreateModeless();
+}
+
+BOOL CDialog::CreateModeless()
+{
+    if (!LoadTemplate())
+        return FALSE;
+    m_items.clear();
+    m_endRequested = false;
+    m_result = -1;
+    if (!CreateDialogWindow(OwnerWindow()) || !CreateItems()) {
+        if (m_hWnd)
+            DestroyWindow();
+        return FALSE;
+    }
+    const HWND self = m_hWnd;
+    const BOOL focusFirst = OnInitDialog();
+    // OnInitDialog may have ended the dialog already.
+    if (!::IsWindow(self))
+        return FALSE;
+    if (m_template.style & WS_VISIBLE) {
+        ShowWindow(SW_SHOW);
+        ::SetActiveWindow(self);
+        HWND focus = ::GetFocus();
+        if (focusFirst || !focus || (focus != self && !::IsChild(self, focus)))
+            MoveFocus(false);
+    }
+    return TRUE;
+}
+
 INT_PTR CDialog::DoModal()
 {
     if (m_hWnd || !LoadTemplate())
         return -1;
-    CWnd* parent = m_pParentWnd ? m_pParentWnd->GetTopLevelParent() : nullptr;
-    HWND owner = parent ? parent->GetSafeHwnd() : ::GetActiveWindow();
-    if (owner)
-        owner = ::GetAncestor(owner, GA_ROOT);
+    HWND owner = OwnerWindow();
     m_endRequested = false;
     m_result = -1;
     if (!CreateDialogWindow(owner) || !CreateItems()) {
@@ -180,6 +254,20 @@ void CDialog::EndDialog(int result)
     m_endRequested = true;
     if (m_hWnd)
         ShowWindow(SW_HIDE);
+}
+
+// The items' windows are gone by now; the objects of those still busy go later.
+void CDialog::OnNcDestroy()
+{
+    for (auto& item : m_items) {
+        auto* life = dynamic_cast<DialogItemLife*>(item.get());
+        if (life && !life->finished) {
+            life->orphan = true;
+            (void)item.release();
+        }
+    }
+    m_items.clear();
+    CWnd::OnNcDestroy();
 }
 
 BOOL CDialog::OnInitDialog() { return TRUE; }

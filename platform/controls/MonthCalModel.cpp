@@ -26,11 +26,13 @@ bool MonthCalModel::InRange(const CalendarDate& date) const
     return !(m_hasMax && m_max < date);
 }
 
-bool MonthCalModel::Select(const CalendarDate& date)
+bool MonthCalModel::Select(const CalendarDate& date, bool scrollIntoView)
 {
     if (!InRange(date))
         return false;
     m_selected = date;
+    if (!scrollIntoView)
+        return true;
     CalendarDate month{date.year, date.month, 1};
     if (month < m_shown)
         m_shown = month;

@@ -30,8 +30,9 @@ public:
     int Down() const { return m_down; }
     int PaneCount() const { return m_across * m_down; }
 
-    // Selects a date inside the range and scrolls it into view; false otherwise.
-    bool Select(const CalendarDate& date);
+    // Selects a date inside the range and (unless told not to) scrolls it into
+    // view; false otherwise.
+    bool Select(const CalendarDate& date, bool scrollIntoView = true);
     void SetToday(const CalendarDate& date) { m_today = date; }
     // No minimum / maximum when the flag is off. False for an empty range.
     bool SetRange(bool hasMin, const CalendarDate& min, bool hasMax, const CalendarDate& max);

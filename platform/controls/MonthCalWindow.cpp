@@ -179,6 +179,18 @@ void Paint(HWND hwnd, Calendar& c)
     ::EndPaint(hwnd, &ps);
 }
 
+// A new window style takes effect at once: week numbers and the today line change
+// the layout.
+void StyleChanged(HWND hwnd, Calendar& c, int index, LPARAM lParam)
+{
+    const auto* change = reinterpret_cast<const STYLESTRUCT*>(lParam);
+    if (index != GWL_STYLE || !change)
+        return;
+    c.model.style = change->styleNew;
+    Measure(hwnd, c);
+    ::InvalidateRect(hwnd, nullptr, TRUE);
+}
+
 void Notify(HWND hwnd, Calendar& c, UINT code)
 {
     HWND target = ::GetParent(hwnd);
@@ -195,12 +207,12 @@ void Notify(HWND hwnd, Calendar& c, UINT code)
     ::SendMessage(target, WM_NOTIFY, nm.nmhdr.idFrom, reinterpret_cast<LPARAM>(&nm));
 }
 
-void ChangeSelection(HWND hwnd, Calendar& c, const CalendarDate& date)
+void ChangeSelection(HWND hwnd, Calendar& c, const CalendarDate& date, bool scrollIntoView = true)
 {
     if (!c.model.InRange(date))
         return;
     bool changed = !(date == c.model.Selected());
-    c.model.Select(date);
+    c.model.Select(date, scrollIntoView);
     ::InvalidateRect(hwnd, nullptr, TRUE);
     if (changed)
         Notify(hwnd, c, MCN_SELCHANGE);
@@ -219,7 +231,9 @@ void ButtonDown(HWND hwnd, Calendar& c, POINT p)
     if ((hit & MCHT_CALENDARDATE) == MCHT_CALENDARDATE || hit == MCHT_TODAYLINK) {
         if (!c.model.InRange(date))
             return;
-        ChangeSelection(hwnd, c, date);
+        // A day of a neighbouring month comes into view at the release: until then
+        // the days stay where the pointer found them.
+        ChangeSelection(hwnd, c, date, hit == MCHT_TODAYLINK);
         c.pressedOnDate = true;
         if (hit == MCHT_TODAYLINK) {
             c.pressedOnDate = false;
@@ -386,7 +400,9 @@ LRESULT MonthCalProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         if (lParam)
             ::InvalidateRect(hwnd, nullptr, TRUE);
         return 0;
-    case WM_GETFONT: return reinterpret_cast<LRESULT>(c->font);
+    // The font the calendar draws with, the user-interface font until one is set.
+    case WM_GETFONT: return reinterpret_cast<LRESULT>(FontOf(*c)->GetSafeHandle());
+    case WM_STYLECHANGED: StyleChanged(hwnd, *c, static_cast<int>(wParam), lParam); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: Paint(hwnd, *c); return 0;
     case WM_LBUTTONDOWN:
@@ -394,6 +410,8 @@ LRESULT MonthCalProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_LBUTTONUP:
         if (c->pressedOnDate) {
             c->pressedOnDate = false;
+            c->model.Select(c->model.Selected());
+            ::InvalidateRect(hwnd, nullptr, TRUE);
             Notify(hwnd, *c, MCN_SELECT);
         }
         return 0;

@@ -39,6 +39,9 @@ BOOL IsZoomed(HWND hwnd);
 BOOL BringWindowToTop(HWND hwnd);
 BOOL GetClientRect(HWND hwnd, LPRECT rect);
 BOOL GetWindowRect(HWND hwnd, LPRECT rect);
+// Grows a client rectangle to the window rectangle a window of these styles
+// needs (frames, caption, a menu bar; scroll bars are not counted).
+BOOL AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD exStyle);
 BOOL ScreenToClient(HWND hwnd, LPPOINT point);
 BOOL ClientToScreen(HWND hwnd, LPPOINT point);
 int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/base/Messages.h"
+#include "platform/base/SysMetrics.h"
 #include "platform/host/Host.h"
 #include "platform/window/Dispatch.h"
 #include "platform/window/HitTest.h"
@@ -94,6 +95,20 @@ BOOL GetClientRect(HWND hwnd, LPRECT rect)
     if (!w || !rect)
         return FALSE;
     *rect = platform::win::ClientRectLocal(w);
+    return TRUE;
+}
+
+BOOL AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD exStyle)
+{
+    if (!rect)
+        return FALSE;
+    const bool topLevel = (style & WS_CHILD) == 0;
+    const CRect insets =
+        platform::win::DefaultClientInsets(style & ~(WS_VSCROLL | WS_HSCROLL), exStyle, topLevel);
+    rect->left -= insets.left;
+    rect->top -= insets.top + (menu ? GetSystemMetrics(SM_CYMENU) : 0);
+    rect->right += insets.right;
+    rect->bottom += insets.bottom;
     return TRUE;
 }
 

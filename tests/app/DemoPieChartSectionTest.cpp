@@ -1,6 +1,6 @@
 // The "Pie Chart" section of the demonstration: its cells as stored, its pictures
-// in the three looks, the slices of the basic chart, and an edited legend value
-// redrawing the editable chart.
+// in the three looks, the slices of the basic chart, and legend values edited
+// through their mask redrawing the editable chart.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -110,7 +110,8 @@ TEST_F(PieChartSection, BasicChartShowsFourSlicesInTheLegendColours)
 
 // Typing a new value into a legend cell of the editable chart and pressing Enter
 // stores it and redraws the chart with the new shares: 200, 100, 300, 800 puts
-// 120 degrees into the third slice, where 200, 600, 300, 800 had the second.
+// 120 degrees into the third slice, where 200, 600, 300, 800 had the second. The
+// cell's mask "999" keeps letters and a fourth digit out.
 TEST_F(PieChartSection, TypingANewLegendValueRedrawsTheChart)
 {
     EXPECT_EQ(ChartPixel(6, 120), RGB(200, 0, 200));
@@ -118,10 +119,11 @@ TEST_F(PieChartSection, TypingANewLegendValueRedrawsTheChart)
     Type("1");
     RunUntilIdle();
     ASSERT_TRUE(grid.m_editInProgress) << "the legend cell is editable";
-    // Today the cell's mask slot holds a plain single-line editor.
     CWnd* editor = grid.m_editCtrlActive;
     ASSERT_EQ(editor, &grid.m_maskedEditCtrl);
     EXPECT_FALSE(editor->GetStyle() & ES_MULTILINE);
+    EXPECT_TRUE(grid.m_maskedEditCtrl.m_useMask);
+    EXPECT_EQ(grid.m_maskedEditCtrl.GetLimitText(), 3u);
     // The editor leaves the legend box uncovered.
     CRect box;
     editor->GetWindowRect(&box);
@@ -130,7 +132,10 @@ TEST_F(PieChartSection, TypingANewLegendValueRedrawsTheChart)
     char typed[16] = {};
     editor->GetWindowText(typed, sizeof typed);
     EXPECT_STREQ(typed, "1") << "the key that opened the editor replaces the text";
-    Type("00");
+    Type("x0-05");
+    RunUntilIdle();
+    editor->GetWindowText(typed, sizeof typed);
+    EXPECT_STREQ(typed, "100") << "no letter, no sign, no fourth digit";
     PressKey(VK_RETURN);
     RunUntilIdle();
     EXPECT_FALSE(grid.m_editInProgress);
@@ -140,10 +145,58 @@ TEST_F(PieChartSection, TypingANewLegendValueRedrawsTheChart)
     EXPECT_EQ(ChartPixel(6, 300), RGB(0, 220, 220));
 }
 
+// A letter typed on a legend cell opens the editor but erases nothing: the whole
+// value is selected, the mask refuses the key, and Enter stores the value unchanged.
+TEST_F(PieChartSection, AKeyTheMaskRefusesKeepsTheLegendValue)
+{
+    MakeCurrent(5, 108);
+    Type("w");
+    RunUntilIdle();
+    ASSERT_EQ(grid.m_editCtrlActive, &grid.m_maskedEditCtrl);
+    ASSERT_TRUE(grid.m_editInProgress);
+    char typed[16] = {};
+    grid.m_maskedEditCtrl.GetWindowText(typed, sizeof typed);
+    EXPECT_STREQ(typed, "300");
+    int start = -1, end = -1;
+    grid.m_maskedEditCtrl.GetSel(start, end);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 3) << "still selected";
+    PressKey(VK_RETURN);
+    RunUntilIdle();
+    EXPECT_FALSE(grid.m_editInProgress);
+    EXPECT_STREQ(grid.QuickGetText(5, 108), "300");
+    EXPECT_EQ(ChartPixel(6, 120), RGB(200, 0, 200)) << "the chart is as it was";
+}
+
 TEST_F(PieChartSection, Pictures)
 {
     for (const std::string& path : SaveSectionPictures("piechart", kHeadingRow))
         EXPECT_FALSE(path.empty());
+}
+
+// The masked editor open over a legend value in each look, a digit typed into it.
+TEST_F(PieChartSection, EditorPictures)
+{
+    const char* const looks[] = {"classic", "style1", "style2"};
+    for (int look = 0; look < 3; ++look) {
+        SCOPED_TRACE(looks[look]);
+        UseLook(look);
+        MakeCurrent(5, 107);
+        Type("4");
+        RunUntilIdle();
+        Type("5");
+        RunUntilIdle();
+        ASSERT_EQ(grid.m_editCtrlActive, &grid.m_maskedEditCtrl);
+        char typed[16] = {};
+        grid.m_maskedEditCtrl.GetWindowText(typed, sizeof typed);
+        EXPECT_STREQ(typed, "45");
+        EXPECT_FALSE(SaveScreenshot(std::string("section_piechart_editor_") + looks[look]).empty());
+        PressKey(VK_ESCAPE);
+        RunUntilIdle();
+        EXPECT_FALSE(grid.m_editInProgress);
+        EXPECT_STREQ(grid.QuickGetText(5, 107), "600") << "Esc stores nothing";
+    }
+    UseLook(0);
 }
 
 } // namespace

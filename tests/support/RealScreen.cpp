@@ -47,6 +47,48 @@ Fn Symbol(void* lib, const char* name)
     return lib ? reinterpret_cast<Fn>(dlsym(lib, name)) : nullptr;
 }
 
+// One Xvfb for the whole test program: SDL keeps its connection to the first
+// display it opened, so every real-window test in a program must use the same
+// server. It stops when the program ends.
+struct SharedServer {
+    std::string dir;
+    std::string display;
+    pid_t pid = -1;
+
+    bool Alive()
+    {
+        int status = 0;
+        if (pid > 0 && waitpid(pid, &status, WNOHANG) == pid)
+            pid = -1;
+        return pid > 0;
+    }
+    void Kill()
+    {
+        if (pid > 0) {
+            kill(pid, SIGTERM);
+            int status = 0;
+            waitpid(pid, &status, 0);
+            pid = -1;
+        }
+    }
+    void Stop()
+    {
+        Kill();
+        if (!dir.empty()) {
+            std::error_code ec;
+            fs::remove_all(dir, ec);
+            dir.clear();
+        }
+    }
+    ~SharedServer() { Stop(); }
+};
+
+SharedServer& Server()
+{
+    static SharedServer server;
+    return server;
+}
+
 uint32_t BigEndian(const std::vector<unsigned char>& b, size_t at)
 {
     return (uint32_t(b[at]) << 24) | (uint32_t(b[at + 1]) << 16) | (uint32_t(b[at + 2]) << 8) | uint32_t(b[at + 3]);
@@ -66,7 +108,6 @@ RealScreen::~RealScreen()
         dlclose(m_xtst);
     if (m_x11)
         dlclose(m_x11);
-    StopServer();
 }
 
 bool RealScreen::Start()
@@ -99,13 +140,20 @@ bool RealScreen::InstallSdlHost()
 
 bool RealScreen::SpawnServer()
 {
-    m_dir = (fs::temp_directory_path() / ("zorvel-real-" + std::to_string(getpid()))).string();
-    fs::create_directories(m_dir);
+    SharedServer& server = Server();
+    if (server.Alive() && !server.display.empty()) {
+        m_dir = server.dir;
+        m_display = server.display;
+        return true;
+    }
+    server.Stop();
+    server.dir = (fs::temp_directory_path() / ("zorvel-real-" + std::to_string(getpid()))).string();
+    fs::create_directories(server.dir);
     for (int n = 450 + getpid() % 50; n < 700; ++n) {
         if (fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) || fs::exists("/tmp/.X" + std::to_string(n) + "-lock"))
             continue;
-        m_display = ":" + std::to_string(n);
-        std::vector<std::string> args = {"Xvfb", m_display, "-screen", "0", "1280x1024x24", "-fbdir", m_dir,
+        const std::string display = ":" + std::to_string(n);
+        std::vector<std::string> args = {"Xvfb", display, "-screen", "0", "1280x1024x24", "-fbdir", server.dir,
                                          "-nolisten", "tcp"};
         std::vector<char*> argv;
         for (std::string& a : args)
@@ -122,35 +170,21 @@ bool RealScreen::SpawnServer()
             error = "Xvfb could not be started: " + std::string(std::strerror(rc));
             return false;
         }
-        m_pid = pid;
-        for (int i = 0; i < 100; ++i) {
-            int status = 0;
-            if (waitpid(pid, &status, WNOHANG) == pid) {
-                m_pid = -1;
-                break;
-            }
-            if (fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) && fs::exists(m_dir + "/Xvfb_screen0"))
+        server.pid = pid;
+        for (int i = 0; i < 100 && server.Alive(); ++i) {
+            if (fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) && fs::exists(server.dir + "/Xvfb_screen0")) {
+                server.display = display;
+                m_dir = server.dir;
+                m_display = display;
                 return true;
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
-        StopServer();
+        server.Kill();
     }
+    server.Stop();
     error = "no Xvfb display could be opened";
     return false;
-}
-
-void RealScreen::StopServer()
-{
-    if (m_pid > 0) {
-        kill(m_pid, SIGTERM);
-        int status = 0;
-        waitpid(m_pid, &status, 0);
-        m_pid = -1;
-    }
-    if (!m_dir.empty()) {
-        std::error_code ec;
-        fs::remove_all(m_dir, ec);
-    }
 }
 
 bool RealScreen::LoadTestExtension()

@@ -1,4 +1,5 @@
-// Real-window tests: an Xvfb server of our own, the SDL host on it, real pointer
+// Real-window tests: an Xvfb server of our own (one per test program, shared by
+// its tests, since SDL stays connected to the first display it opened), the SDL host on it, real pointer
 // input sent through the X server's test extension (loaded at run time, so the
 // build needs no X headers), and pixels read back from the server's frame buffer.
 //
@@ -18,7 +19,9 @@ public:
     RealScreen(const RealScreen&) = delete;
     RealScreen& operator=(const RealScreen&) = delete;
 
-    // Starts Xvfb (1280 × 1024), installs the SDL host on it with the real clock.
+    // Starts Xvfb (1280 × 1024), or reuses the one an earlier test of the program
+    // started (it runs until the program ends), and installs the SDL host on it
+    // with the real clock.
     // False with `error` set when the server, SDL or the test extension is missing.
     bool Start();
     // The steps of Start for tests that need no pointer input: the server alone
@@ -39,11 +42,9 @@ public:
 private:
     bool SpawnServer();
     bool LoadTestExtension();
-    void StopServer();
 
     std::string m_dir;
     std::string m_display;
-    int m_pid = -1;
     void* m_x11 = nullptr;
     void* m_xtst = nullptr;
     void* m_conn = nullptr;

@@ -10,6 +10,7 @@
 #include "platform/controls/CMonthCalCtrl.h"
 #include "platform/controls/CalendarDate.h"
 #include "platform/controls/MonthCalModel.h"
+#include "platform/gdi/CFont.h"
 #include "platform/window/MessageApi.h"
 #include "platform/window/WindowApi.h"
 #include "support/TestSeed.h"
@@ -243,6 +244,57 @@ TEST_F(MonthCalWindowTest, ArrowsScrollAndTheTodayLinkSelectsToday)
     EXPECT_EQ(owner.notes.back().first, MCN_SELECT);
     EXPECT_EQ(owner.notes.back().second.wDay, 22);
     EXPECT_GE(DayPoint({2026, 12, 22}).x, 0) << "back to today's month";
+}
+
+// A press on a day of the next month selects it where it is; the month scrolls
+// into view at the release, so what the pointer hit stays under it meanwhile.
+TEST_F(MonthCalWindowTest, ADayOfTheNextMonthScrollsIntoViewAtTheRelease)
+{
+    const CPoint p = ScreenPoint(&calendar, DayPoint({2027, 1, 2}));
+    Press(p.x, p.y);
+    RunUntilIdle();
+    SYSTEMTIME sel{};
+    ASSERT_TRUE(calendar.GetCurSel(&sel));
+    EXPECT_EQ(sel.wMonth, 1);
+    MCHITTESTINFO info{sizeof info, DayPoint({2027, 1, 2}), 0, {}};
+    EXPECT_EQ(calendar.HitTest(&info), MCHT_CALENDARDATENEXT) << "still December's page";
+    Release(p.x, p.y);
+    RunUntilIdle();
+    EXPECT_LT(DayPoint({2026, 12, 22}).x, 0) << "January shown";
+    EXPECT_GE(DayPoint({2027, 1, 2}).x, 0);
+    ASSERT_FALSE(owner.notes.empty());
+    EXPECT_EQ(owner.notes.back().first, MCN_SELECT);
+}
+
+// The calendar reports the font it draws with (the user-interface font until one is
+// set), and a style change through the window's style takes effect at once.
+TEST_F(MonthCalWindowTest, FontAndStyleChangesTakeEffect)
+{
+    LOGFONT lf{};
+    ASSERT_EQ(GetObject(reinterpret_cast<HGDIOBJ>(calendar.SendMessage(WM_GETFONT)), sizeof lf, &lf),
+              static_cast<int>(sizeof lf));
+    EXPECT_NE(lf.lfHeight, 0);
+    CFont large;
+    ASSERT_TRUE(large.CreateFont(-20, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, "Arial"));
+    RECT small{};
+    calendar.GetMinReqRect(&small);
+    calendar.SetFont(&large);
+    EXPECT_EQ(calendar.SendMessage(WM_GETFONT), reinterpret_cast<LRESULT>(large.GetSafeHandle()));
+    RECT big{};
+    calendar.GetMinReqRect(&big);
+    EXPECT_GT(big.right, small.right) << "a larger font needs a larger calendar";
+
+    const DWORD style = calendar.GetStyle();
+    ::SetWindowLong(calendar.GetSafeHwnd(), GWL_STYLE, static_cast<LONG>(style | MCS_NOTODAY));
+    RECT noToday{};
+    calendar.GetMinReqRect(&noToday);
+    EXPECT_LT(noToday.bottom, big.bottom);
+    ::SetWindowLong(calendar.GetSafeHwnd(), GWL_STYLE, static_cast<LONG>(style | MCS_WEEKNUMBERS));
+    RECT weeks{};
+    calendar.GetMinReqRect(&weeks);
+    EXPECT_GT(weeks.right, big.right);
+    EXPECT_EQ(weeks.bottom, big.bottom);
+    calendar.SetFont(nullptr);
 }
 
 TEST_F(MonthCalWindowTest, SettingsRoundTripAndBadValuesAreRefused)

@@ -3,6 +3,7 @@
 
 #include "support/HeadlessFixture.h"
 #include "support/MessageLog.h"
+#include "platform/base/SysMetrics.h"
 #include "platform/window/MessageApi.h"
 #include "platform/window/WindowApi.h"
 
@@ -73,6 +74,41 @@ TEST_F(WindowTreeTest, GeometryOfBorderedChildAndCoordinateMapping)
     child.MoveWindow(30, 40, 20, 10);
     child.GetWindowRect(&window);
     EXPECT_EQ(window, CRect(130, 90, 150, 100));
+}
+
+// The window rectangle for a client rectangle is what a window of those styles
+// really gets around that client area (scroll bars are not counted).
+TEST_F(WindowTreeTest, AdjustWindowRectMatchesTheFramesWindowsGet)
+{
+    struct Case {
+        DWORD style;
+        DWORD exStyle;
+    };
+    const Case cases[] = {
+        {WS_POPUP, 0},
+        {WS_POPUP, WS_EX_DLGMODALFRAME},
+        {WS_POPUP | WS_BORDER, WS_EX_CLIENTEDGE},
+        {WS_CHILD | WS_BORDER, 0},
+        {WS_CHILD | WS_CAPTION, WS_EX_STATICEDGE},
+        {WS_CHILD | WS_THICKFRAME | WS_VSCROLL, 0},
+    };
+    CWnd* frame = CreateFrame(CRect(0, 0, 600, 400));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.style << " " << c.exStyle);
+        CWnd wnd;
+        ASSERT_TRUE(wnd.CreateEx(c.exStyle, nullptr, "", c.style, CRect(10, 10, 210, 160),
+                                 (c.style & WS_CHILD) ? frame : nullptr, 0));
+        CRect client;
+        wnd.GetClientRect(&client);
+        if (c.style & WS_VSCROLL)
+            client.right += GetSystemMetrics(SM_CXVSCROLL);
+        ASSERT_TRUE(AdjustWindowRectEx(&client, c.style, FALSE, c.exStyle));
+        EXPECT_EQ(client.Size(), CSize(200, 150));
+    }
+    CRect menu(0, 0, 100, 100);
+    ASSERT_TRUE(AdjustWindowRectEx(&menu, WS_POPUP, TRUE, 0));
+    EXPECT_EQ(menu.top, -GetSystemMetrics(SM_CYMENU));
+    EXPECT_FALSE(AdjustWindowRectEx(nullptr, WS_POPUP, FALSE, 0));
 }
 
 TEST_F(WindowTreeTest, RelationsAndTopLevelParent)
