@@ -70,6 +70,14 @@ public:
         return {slot.value, (slot.head & kLengthMask) >> kLengthShift, 0.0};
     }
     const VekCellRare* RareOf(const VekSlot& slot) const;
+    // The length of the slot's text when it is kept in the slot under this profile
+    // (the common case a scan tests first); -1 otherwise.
+    static int InlineLength(const VekSlot& slot, uint32_t profile)
+    {
+        if ((slot.head & ~kLengthMask) != (profile << kProfileShift | kInlineKind))
+            return -1;
+        return static_cast<int>((slot.head & kLengthMask) >> kLengthShift);
+    }
     // Adds the record onto cell as merging the stored record would.
     void MergeInto(const VekSlot& slot, const CVekCellProfiles& profiles, CVekCell* cell) const;
 

@@ -47,10 +47,12 @@ public:
     }
 
 private:
-    // Rows that never moved lie in physical order: walk the pages' slots.
+    // Rows that never moved lie in physical order: walk the pages' slots. Texts kept
+    // in the slot under the profile seen last are tested right here.
     long ScanInOrder(const CVekMemColumn& column, long from, long to)
     {
         uint32_t physical = m_store.PhysicalRow(from);
+        uint32_t plainProfile = PlainProfile();
         for (long row = from; row <= to;) {
             uint32_t count = 0;
             const VekSlot* run = column.Run(physical, &count);
@@ -59,19 +61,24 @@ private:
                 const VekSlot& slot = run[i];
                 if (!slot.head)
                     continue;
-                if (IsPlainText(column, slot)) {
-                    const VekValue value = column.ValueOf(slot);
-                    if (m_match.Matches(value.text, value.length))
+                const int length = CVekMemColumn::InlineLength(slot, plainProfile);
+                if (length >= 0) {
+                    if (m_match.Matches(slot.value, static_cast<size_t>(length)))
                         return row + i;
-                } else if (AnySlotMatches(column, slot)) {
-                    return row + i;
+                    continue;
                 }
+                if (SlotMatches(column, slot))
+                    return row + i;
+                plainProfile = PlainProfile();
             }
             row += n;
             physical += static_cast<uint32_t>(n);
         }
         return -1;
     }
+
+    // The profile seen last when its cells show their stored text, else none.
+    uint32_t PlainProfile() const { return m_reading == kStoredText ? m_lastProfile : CVekCellProfiles::kNone; }
 
     enum Reading { kNoText, kNumberText, kStoredText };
 
