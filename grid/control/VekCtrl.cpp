@@ -4,6 +4,7 @@
 
 #include <new>
 
+#include "grid/control/VekVirtualTarget.h"
 #include "platform/base/SysColors.h"
 
 namespace {
@@ -14,6 +15,9 @@ constexpr size_t kDataSourceGrowBy = 16;
 
 CVekCtrl::CVekCtrl()
 {
+    // While this constructor runs the object is a CVekCtrl, so this is the
+    // control's own comparison, whatever a derived class does.
+    m_ownSortEvaluate = VekVirtualTarget(this, &CVekCtrl::OnSortEvaluate);
     if (!AllocateParts()) {
         m_constructFailed = 1;
         return;

@@ -458,6 +458,9 @@ public:
     virtual int OnHScrollHint(int col, CString* text);
     // Sort order of two records (flag 2 descending): < 0 cell1 first, > 0 cell2 first.
     virtual int OnSortEvaluate(CVekCell* cell1, CVekCell* cell2, int flags);
+    // True when OnSortEvaluate is the control's own (not overridden): the memory
+    // data source may then sort in that order without asking for every pair.
+    bool HasStandardSortOrder() const;
     // A section is about to paint; bufferDC is the off-screen context or none.
     virtual void OnScreenDCSetup(CDC* dc, CDC* bufferDC, int section);
     // The layout computed these rectangles; changes take effect.
@@ -527,6 +530,7 @@ public:
     int m_findRunning = 0;
     int m_findAllColumns = 0;
     CVekPrintInfo* m_print = nullptr;
+    const void* m_ownSortEvaluate = nullptr;  // CVekCtrl's OnSortEvaluate, read while constructing
 
 protected:
     // Window messages the control handles itself.

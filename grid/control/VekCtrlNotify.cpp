@@ -2,6 +2,7 @@
 // event notification does nothing, so a control without overrides behaves plainly.
 #include "grid/control/VekCtrl.h"
 
+#include "grid/control/VekVirtualTarget.h"
 #include "grid/model/VekCellCompare.h"
 #include "platform/base/SysColors.h"
 #include "platform/gdi/CDC.h"
@@ -76,6 +77,11 @@ int CVekCtrl::OnHScrollHint(int, CString*) { return 1; }
 int CVekCtrl::OnSortEvaluate(CVekCell* cell1, CVekCell* cell2, int flags)
 {
     return VekCompareCells(cell1, cell2, flags);
+}
+
+bool CVekCtrl::HasStandardSortOrder() const
+{
+    return m_ownSortEvaluate && VekVirtualTarget(this, &CVekCtrl::OnSortEvaluate) == m_ownSortEvaluate;
 }
 
 void CVekCtrl::OnScreenDCSetup(CDC*, CDC*, int) {}

@@ -171,6 +171,9 @@ public:
     CVekCell* GetBackup() const;
 
 private:
+    // The memory data source keeps records in compact parts and builds them back.
+    friend class CVekCellPacker;
+
     void MergeOnto(CVekCell* dest) const;
     void CopySetProperties(CVekCell* dest) const;
     void SetFlag(long bit) { m_propertyFlags |= bit; }

@@ -103,6 +103,54 @@ TEST(VekCtrlNotify, TheSheetsDataSourceSortsThroughTheControl)
     EXPECT_EQ(order, "a dd ccc bbbb ");
 }
 
+// Whether a control keeps the standard sort order is read from the function its
+// OnSortEvaluate reaches, whatever else it overrides and wherever CVekCtrl sits
+// among its bases.
+class HintsOnly : public CVekCtrl {
+public:
+    int OnHint(int, long, int, CString*) override { return 0; }
+};
+class CallsTheDefault : public CVekCtrl {
+public:
+    int OnSortEvaluate(CVekCell* a, CVekCell* b, int flags) override { return CVekCtrl::OnSortEvaluate(a, b, flags); }
+};
+class BelowAnOverride : public ByLength {};
+struct OtherBase {
+    virtual ~OtherBase() = default;
+    int value = 0;
+};
+class SecondBase : public OtherBase, public CVekCtrl {};
+class SecondBaseOverriding : public OtherBase, public CVekCtrl {
+public:
+    int OnSortEvaluate(CVekCell*, CVekCell*, int) override { return 0; }
+};
+
+TEST(VekCtrlNotify, StandardSortOrderIsKnownFromTheOverride)
+{
+    CVekCtrl plain;
+    HintsOnly hints;
+    ByLength byLength;
+    CallsTheDefault callsTheDefault;
+    BelowAnOverride below;
+    SecondBase second;
+    SecondBaseOverriding secondOverriding;
+    struct Case {
+        const char* name;
+        const CVekCtrl* ctrl;
+        bool standard;
+    } cases[] = {
+        {"plain", &plain, true},
+        {"other notifications overridden", &hints, true},
+        {"own order", &byLength, false},
+        {"override that calls the default", &callsTheDefault, false},
+        {"derived from an override", &below, false},
+        {"control as second base", &second, true},
+        {"second base with an override", &secondOverriding, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.ctrl->HasStandardSortOrder(), c.standard) << c.name;
+}
+
 // A cell type reports through its own notification to the control's.
 TEST(VekCtrlNotify, CellTypesReportToTheirControl)
 {

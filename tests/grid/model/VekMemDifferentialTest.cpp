@@ -13,6 +13,7 @@
 #include "grid/model/VekCell.h"
 #include "grid/model/VekMem.h"
 #include "support/TestSeed.h"
+#include "support/TestSteps.h"
 
 namespace {
 
@@ -138,8 +139,10 @@ TEST(VekMemDifferential, RandomOperationsAgreeWithTheReference)
 
     CVekMem mem;
     Reference ref;
-    constexpr int kMaxCol = 6, kMaxRow = 40, kSteps = 20000;
-    for (int step = 0; step < kSteps; ++step) {
+    constexpr int kMaxCol = 6, kMaxRow = 40;
+    // ZORVEL_MEM_STEPS makes a long run; the suites run the bounded default.
+    const long steps = testsupport::TestSteps("ZORVEL_MEM_STEPS", 20000);
+    for (long step = 0; step < steps; ++step) {
         const int col = pick(-1, kMaxCol);
         const long row = pick(-1, kMaxRow);
         const std::string where = "step " + std::to_string(step) + " at " + std::to_string(col) + "," +

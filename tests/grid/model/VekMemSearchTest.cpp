@@ -2,7 +2,10 @@
 // extent is then the source's own.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "grid/model/VekCell.h"
 #include "grid/model/VekMem.h"
@@ -81,6 +84,59 @@ TEST(VekMemFindEmpty, NothingToSearch)
     long row = 0;
     EXPECT_EQ(mem.FindFirst(&text, &col, &row, 0), 1);
     EXPECT_EQ(mem.FindNext(nullptr, &col, &row, 0), 1);
+}
+
+// Texts kept in every way the source keeps them are found where their rows went
+// after a sort; a number is found by its shown text, and searching does not
+// write that text into the stored record.
+TEST(VekMemFindKinds, EveryStoredTextIsFoundWhereItLies)
+{
+    CVekMem mem;
+    std::vector<std::unique_ptr<CVekCell>> cells;
+    auto add = [&](std::function<void(CVekCell&)> make) {
+        cells.push_back(std::make_unique<CVekCell>());
+        make(*cells.back());
+        const long row = static_cast<long>(cells.size()) - 1;
+        mem.SetCell(0, row, cells.back().get());
+        PutNumber(mem, 1, row, static_cast<double>(row * 7 % 5));  // scrambles the rows when sorted
+    };
+    add([](CVekCell& c) { c.SetText("short"); });
+    add([](CVekCell& c) { c.SetText("a text long enough to be kept apart"); });
+    add([](CVekCell& c) {
+        c.SetText("2024-01-02");
+        c.SetDataType(CELLDATA_DATETIME);
+    });
+    add([](CVekCell& c) {
+        c.SetText("labelled");
+        c.SetLabelText("the label");
+    });
+    add([](CVekCell& c) { c.SetNumber(1234.5); });
+    add([](CVekCell& c) { c.SetBackColor(RGB(1, 1, 1)); });
+    ASSERT_EQ(mem.SortBy(1, 2), 0);
+
+    for (const auto& cell : cells) {
+        if (!cell->IsPropertySet(CELLPROP_TEXT))
+            continue;
+        const std::string text = cell->GetText();
+        long where = -1;
+        for (long row = 0; row < static_cast<long>(cells.size()); ++row)
+            where = ReadText(mem, 0, row) == text ? row : where;
+        ASSERT_GE(where, 0) << text;
+        for (int flags : {0, kBack, kPartial, kPartial | kNoCase | kBack}) {
+            CString search((flags & kPartial) ? text.substr(1, 3).c_str() : text.c_str());
+            int col = 0;
+            long row = 0;
+            EXPECT_EQ(mem.FindFirst(&search, &col, &row, flags), 0) << text << " flags " << flags;
+            EXPECT_EQ(row, where) << text << " flags " << flags;
+        }
+    }
+    CVekCell number;
+    number.SetPropertyFlags(0);
+    for (long row = 0; row < static_cast<long>(cells.size()); ++row) {
+        if (mem.GetCell(0, row, &number) == 0 && number.GetDataType() == CELLDATA_NUMBER)
+            break;
+    }
+    EXPECT_EQ(number.GetTextLength(), 0) << "the stored number has no text made for it";
 }
 
 // ---------------------------------------------------------------------------
