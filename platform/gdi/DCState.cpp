@@ -4,6 +4,8 @@
 
 #include <unordered_set>
 
+#include "platform/gdi/DrawBatch.h"
+
 namespace platform::gdi {
 
 namespace {
@@ -53,6 +55,7 @@ CDC::State::State()
 
 CDC::State::~State()
 {
+    FlushPendingFillOf(this);
     if (BitmapObj* b = bitmap(); b && b->selectedInto == handle())
         b->selectedInto = nullptr;
     Live().erase(this);
@@ -60,10 +63,17 @@ CDC::State::~State()
 
 void CDC::State::SetSurface(cairo_surface_t* s)
 {
+    FlushPendingFillOf(this);
     cr.reset();
     surface.reset(s ? cairo_surface_reference(s) : nullptr);
     if (s)
         cr.reset(cairo_create(s));
+    clipDirty = true;
+}
+
+void CDC::State::ClipChanged()
+{
+    FlushPendingFillOf(this);
     clipDirty = true;
 }
 
@@ -103,6 +113,7 @@ cairo_t* CDC::State::Cairo()
 {
     if (!cr)
         return nullptr;
+    FlushPendingFill();
     if (clipDirty || cairoClipStale) {
         const cairo_region_t* clip = EffectiveClip();
         cairo_identity_matrix(cr.get());
