@@ -102,7 +102,7 @@ BOOL CBitmap::SaveAsPNG(const char* path) const
     BitmapObj* b = BitmapOf(m_hObject);
     if (!b || !path)
         return FALSE;
-    FlushPendingFill();
+    FlushPending();
     return cairo_surface_write_to_png(b->surface.get(), path) == CAIRO_STATUS_SUCCESS;
 }
 

@@ -240,7 +240,7 @@ COLORREF CDC::GetPixel(int x, int y) const
     if (!st || cairo_surface_get_type(st->surface.get()) != CAIRO_SURFACE_TYPE_IMAGE || !PtVisible(x, y))
         return CLR_INVALID;
     cairo_surface_t* s = st->surface.get();
-    FlushPendingFill();
+    FlushPending();
     cairo_surface_flush(s);
     const unsigned char* row = cairo_image_surface_get_data(s) +
                                static_cast<ptrdiff_t>(cairo_image_surface_get_stride(s)) * (y + st->origin.y);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/gdi/DCState.h"
+#include "platform/gdi/DrawBatch.h"
 #include "platform/gdi/Painter.h"
 #include "platform/gdi/TextLayout.h"
 
@@ -78,22 +79,21 @@ void ShowGlyphs(cairo_t* cr, const CachedLayout& l, int x, int y)
 
 // Shows a layout with its top-left at (x, y), optionally clipped to a rectangle.
 // Plain one-line text goes to Cairo as glyphs, with the glyph positions Pango
-// would use; a clip rectangle that the ink stays well inside is left out, as it
-// cuts nothing.
+// would use, through the pending drawing when no clip rectangle cuts it (a clip
+// the ink stays well inside is left out, as it cuts nothing).
 void Show(CDC::State* st, const CachedLayout& l, int x, int y, const RECT* clip)
 {
     const RECT ink = InkBox(l, x, y);
     if (!CanShow(st, ink, clip))
         return;
-    cairo_t* cr = st->Cairo();
     const bool cut = clip && !Inside(ink, *clip);
     const bool direct = l.direct && DirectGlyphs() && cairo_surface_get_type(st->surface.get()) == CAIRO_SURFACE_TYPE_IMAGE;
     if (direct && !cut) {
-        SetColor(cr, st->attrs.textColor);
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-        ShowGlyphs(cr, l, x, y);
+        AddToPendingText(st, l.runs, x, y, ink);
+        EndOfDrawingCall();
         return;
     }
+    cairo_t* cr = st->Cairo();
     CairoSaved saved(cr);
     if (cut) {
         cairo_rectangle(cr, clip->left, clip->top, clip->right - clip->left, clip->bottom - clip->top);

@@ -19,11 +19,11 @@ cairo_t* CairoFromDC(HDC dc)
     return cr;
 }
 
-void FlushPendingDrawing() { FlushPendingFill(); }
+void FlushPendingDrawing() { FlushPending(); }
 
 cairo_surface_t* SurfaceFromDC(HDC dc)
 {
-    FlushPendingFill();
+    FlushPending();
     CDC::State* st = StateOf(dc);
     return st ? st->surface.get() : nullptr;
 }

@@ -55,7 +55,7 @@ CDC::State::State()
 
 CDC::State::~State()
 {
-    FlushPendingFillOf(this);
+    FlushPendingOf(this);
     if (BitmapObj* b = bitmap(); b && b->selectedInto == handle())
         b->selectedInto = nullptr;
     Live().erase(this);
@@ -63,7 +63,7 @@ CDC::State::~State()
 
 void CDC::State::SetSurface(cairo_surface_t* s)
 {
-    FlushPendingFillOf(this);
+    FlushPendingOf(this);
     cr.reset();
     surface.reset(s ? cairo_surface_reference(s) : nullptr);
     if (s)
@@ -73,7 +73,7 @@ void CDC::State::SetSurface(cairo_surface_t* s)
 
 void CDC::State::ClipChanged()
 {
-    FlushPendingFillOf(this);
+    FlushPendingOf(this);
     clipDirty = true;
 }
 
@@ -113,7 +113,7 @@ cairo_t* CDC::State::Cairo()
 {
     if (!cr)
         return nullptr;
-    FlushPendingFill();
+    FlushPending();
     if (clipDirty || cairoClipStale) {
         const cairo_region_t* clip = EffectiveClip();
         cairo_identity_matrix(cr.get());

@@ -1,32 +1,46 @@
-// The pending fill: consecutive plain fills in one colour on one context (grid
-// lines, cell backgrounds, edges, single pixels) are collected into one Cairo path
-// and filled together, as a display list would. There is at most one pending fill
-// in the process. It is flushed before anything else draws on any context, reads
-// or writes pixels directly, changes the clip or the surface of its context, or
-// ends the context; a fill in another colour flushes it and starts the next.
-// Collecting changes no pixel: the rectangles lie on whole pixels and are filled
-// with the source operator in their own colour, so one fill of their union paints
-// exactly what separate fills in the same order would.
+// The pending drawing: a short display list of plain fills and one-line texts on
+// one context, drawn in as few Cairo calls as the pixels allow. Fills are kept as
+// layers of one colour each (one path, one fill), texts as layers of one colour
+// and font (one glyph array, one show). An operation joins the last layer of its
+// kind and colour when nothing drawn in a later layer touches its box, so moving
+// it earlier changes no pixel; otherwise it starts a new layer. For a grid of
+// cells this draws every grid line in one fill, every background in another and
+// the texts of each colour in one call.
+//
+// There is at most one list in the process. It is drawn before anything else
+// draws on any context, reads or writes pixels directly, changes the clip or the
+// surface of its context, or ends the context.
+//
+// Why the pixels stay the same: fills lie on whole pixels and replace them with
+// their own colour, so a union of same-coloured rectangles paints what separate
+// fills paint; texts joined in one layer never overlap each other, and a text
+// only moves before drawing it does not touch.
 // Platform-internal.
 #pragma once
 
+#include <vector>
+
 #include "platform/gdi/DCState.h"
+#include "platform/gdi/TextLayout.h"
 
 namespace platform::gdi {
 
-// Adds a logical rectangle of the given colour to st's pending fill.
+// Adds a logical rectangle of the given colour to st's pending drawing.
 void AddToPendingFill(CDC::State* st, COLORREF color, int x, int y, int width, int height);
-// Called after each drawing call: fills at once when collecting is off.
+// Adds the glyph runs of a text with its top-left at logical (x, y) in the context's
+// text colour; ink is the box its pixels stay inside (logical).
+void AddToPendingText(CDC::State* st, const std::vector<GlyphRun>& runs, int x, int y, const RECT& ink);
+// Called after each drawing call: draws at once when collecting is off.
 void EndOfDrawingCall();
-// Fills whatever is pending, on whichever context.
-void FlushPendingFill();
-// Fills what st has pending (nothing when another context holds the pending fill).
-void FlushPendingFillOf(const CDC::State* st);
-bool HasPendingFill(const CDC::State* st);
+// Draws whatever is pending, on whichever context.
+void FlushPending();
+// Draws what st has pending (nothing when another context holds the list).
+void FlushPendingOf(const CDC::State* st);
+bool HasPending(const CDC::State* st);
 
-// Collecting is on by default; off, every drawing call fills at once (the
+// Collecting is on by default; off, every drawing call draws at once (the
 // reference the collected drawing is compared with).
-void SetFillCollecting(bool on);
-bool FillCollecting();
+void SetCollecting(bool on);
+bool Collecting();
 
 } // namespace platform::gdi
