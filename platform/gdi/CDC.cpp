@@ -253,7 +253,11 @@ BOOL CDC::RestoreDC(int savedDC)
     if (level < 1 || level > depth)
         return FALSE;
     GdiObj* oldBitmap = st->attrs.bitmap.get();
-    st->ClipChanged();
+    // Drawing held back stays pending across a restore that leaves the clip as it is.
+    const cairo_region_t* now = st->attrs.clip.get();
+    const cairo_region_t* then = st->saved[level - 1].clip.get();
+    if ((now != nullptr) != (then != nullptr) || (now && !cairo_region_equal(now, then)))
+        st->ClipChanged();
     st->attrs = st->saved[level - 1];
     st->saved.resize(level - 1);
     if (st->memory && st->attrs.bitmap.get() != oldBitmap) {

@@ -243,3 +243,15 @@ void SetCollecting(bool on)
 bool Collecting() { return g_collecting; }
 
 } // namespace platform::gdi
+
+namespace platform {
+
+BOOL SetDrawingShortcuts(BOOL on)
+{
+    const BOOL was = gdi::Collecting() && gdi::DirectGlyphs();
+    gdi::SetCollecting(on != FALSE);
+    gdi::SetDirectGlyphs(on != FALSE);
+    return was;
+}
+
+} // namespace platform

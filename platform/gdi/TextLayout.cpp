@@ -12,7 +12,7 @@ namespace platform::gdi {
 namespace {
 
 constexpr size_t kCapacity = 2048;
-constexpr size_t kPlaces = 4096;  // a power of two
+constexpr int kPlaceBits = 14;  // 16384 places: a screen of cells rarely shares one
 
 struct Key {
     uint64_t font;
@@ -54,7 +54,7 @@ struct Cache {
     std::list<Entry> order;  // most recent first; entries are recycled, not freed
     std::unordered_map<Key, Entry*, KeyHash> index;
     Entry* last = nullptr;   // the entry of the previous lookup
-    std::vector<Place> places = std::vector<Place>(kPlaces);
+    std::vector<Place> places = std::vector<Place>(size_t{1} << kPlaceBits);
     uint32_t stamps = 0;
     bool direct = true;
 };
@@ -212,11 +212,10 @@ bool Holds(const Entry& e, uint64_t font, const char* text, int length, int widt
 
 Place& PlaceOf(Cache& cache, uint64_t font, POINT at)
 {
-    size_t h = static_cast<size_t>(font) * 0x9E3779B97F4A7C15ULL;
-    h ^= (static_cast<size_t>(static_cast<uint32_t>(at.x)) * 0x85EBCA6BU) ^
-         (static_cast<size_t>(static_cast<uint32_t>(at.y)) * 0xC2B2AE35U);
-    h ^= h >> 29;
-    return cache.places[h & (kPlaces - 1)];
+    uint64_t h = (static_cast<uint64_t>(static_cast<uint32_t>(at.x)) << 32) | static_cast<uint32_t>(at.y);
+    h = (h ^ font) * 0x9E3779B97F4A7C15ULL;
+    h = (h ^ (h >> 31)) * 0xBF58476D1CE4E5B9ULL;
+    return cache.places[static_cast<size_t>(h >> (64 - kPlaceBits))];
 }
 
 Entry& Touch(Cache& cache, Entry& e)

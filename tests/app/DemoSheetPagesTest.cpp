@@ -1,13 +1,16 @@
 // The whole demonstration sheet page by page in the three looks, with a current
-// cell (focus rectangle) and a selection, as pictures. The disabled test writes
-// them for tests/app/demo_pictures.sh, which compares the pictures of two builds
-// pixel for pixel.
+// cell (focus rectangle) and a selection, as pictures: drawn with the drawing
+// shortcuts they must equal the pictures drawn call by call. The disabled test
+// writes them for tests/app/demo_pictures.sh, which compares the pictures of two
+// builds pixel for pixel.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "DemoGridFixture.h"
+#include "platform/gdi/CDC.h"
+#include "support/ProgramRun.h"
 
 namespace {
 
@@ -38,6 +41,25 @@ protected:
         return paths;
     }
 };
+
+TEST_F(DemoSheetPages, ShortcutsDrawTheSameSheetAsImmediateDrawing)
+{
+    const BOOL was = platform::SetDrawingShortcuts(FALSE);
+    const std::vector<std::string> immediate = SavePages("immediate");
+    platform::SetDrawingShortcuts(TRUE);
+    const std::vector<std::string> shortcut = SavePages("shortcut");
+    platform::SetDrawingShortcuts(was);
+    ASSERT_EQ(immediate.size(), shortcut.size());
+    for (size_t i = 0; i < immediate.size(); ++i) {
+        testsupport::PngPixels a, b;
+        ASSERT_TRUE(a.Read(immediate[i]) && b.Read(shortcut[i])) << immediate[i];
+        ASSERT_EQ(a.width, b.width);
+        int differ = 0;
+        for (size_t p = 0; p < a.pixels.size(); ++p)
+            differ += a.pixels[p] != b.pixels[p];
+        EXPECT_EQ(differ, 0) << shortcut[i];
+    }
+}
 
 TEST_F(DemoSheetPages, DISABLED_SavePicturesForComparison)
 {
