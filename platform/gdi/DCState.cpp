@@ -16,6 +16,9 @@ std::unordered_set<CDC::State*>& Live()
     return live;
 }
 
+// The state found last: a paint asks for the same context call after call.
+CDC::State* g_lastFound = nullptr;
+
 } // namespace
 
 DCAttributes::DCAttributes(const DCAttributes& o)
@@ -37,7 +40,12 @@ CDC::State* StateOf(HDC hdc)
     if (!hdc)
         return nullptr;
     auto* st = reinterpret_cast<CDC::State*>(hdc);
-    return Live().count(st) ? st : nullptr;
+    if (st == g_lastFound)
+        return st;
+    if (!Live().count(st))
+        return nullptr;
+    g_lastFound = st;
+    return st;
 }
 
 } // namespace platform::gdi
@@ -56,6 +64,8 @@ CDC::State::State()
 CDC::State::~State()
 {
     FlushPendingOf(this);
+    if (g_lastFound == this)
+        g_lastFound = nullptr;
     if (BitmapObj* b = bitmap(); b && b->selectedInto == handle())
         b->selectedInto = nullptr;
     Live().erase(this);

@@ -6,7 +6,7 @@ namespace platform::gdi {
 
 namespace {
 
-constexpr size_t kMaxLayers = 8;
+constexpr size_t kMaxLayers = 16;
 constexpr size_t kMaxItems = 1 << 16;
 constexpr int kTileShift = 6;  // 64 x 64 pixel tiles index the boxes already drawn
 
