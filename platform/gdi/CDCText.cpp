@@ -72,7 +72,7 @@ void ShowGlyphs(cairo_t* cr, const CachedLayout& l, int x, int y)
         placed.resize(run.glyphs.size());
         for (size_t i = 0; i < run.glyphs.size(); ++i)
             placed[i] = cairo_glyph_t{run.glyphs[i].index, x + run.glyphs[i].x, y + run.glyphs[i].y};
-        cairo_set_scaled_font(cr, run.font);
+        cairo_set_scaled_font(cr, run.font.get());
         cairo_show_glyphs(cr, placed.data(), static_cast<int>(placed.size()));
     }
 }
@@ -87,7 +87,8 @@ void Show(CDC::State* st, const CachedLayout& l, int x, int y, const RECT* clip)
     if (!CanShow(st, ink, clip))
         return;
     const bool cut = clip && !Inside(ink, *clip);
-    const bool direct = l.direct && DirectGlyphs() && cairo_surface_get_type(st->surface.get()) == CAIRO_SURFACE_TYPE_IMAGE;
+    // Entries are glyph-drawn only while direct glyphs are on (switching empties the cache).
+    const bool direct = l.direct;
     if (direct && !cut) {
         AddToPendingText(st, l.runs, x, y, ink);
         EndOfDrawingCall();

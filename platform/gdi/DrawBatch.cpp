@@ -189,7 +189,7 @@ void AddToPendingText(CDC::State* st, const std::vector<GlyphRun>& runs, int x, 
 {
     const COLORREF color = st->attrs.textColor;
     for (const GlyphRun& run : runs) {
-        Layer* layer = LayerFor(st, true, color, run.font, ink);
+        Layer* layer = LayerFor(st, true, color, run.font.get(), ink);
         if (!layer)
             return;
         for (const cairo_glyph_t& g : run.glyphs)

@@ -51,6 +51,7 @@ struct Place {
 };
 
 struct Cache {
+    LayoutPtr scratch;       // where new texts are shaped
     std::list<Entry> order;  // most recent first; entries are recycled, not freed
     std::unordered_map<Key, Entry*, KeyHash> index;
     Entry* last = nullptr;   // the entry of the previous lookup
@@ -146,13 +147,16 @@ void Configure(PangoLayout* l, const FontObj* font, const char* text, int length
 // Glyph positions exactly as Pango's renderer computes them for a layout shown at
 // (0, 0): the line at its logical left and baseline, each run after the widths of
 // the runs before it, each glyph after the widths of the glyphs before it.
-void CollectGlyphs(CachedLayout& info)
+bool CollectGlyphs(PangoLayout* l, std::vector<GlyphRun>& runs)
 {
-    info.direct = false;
-    info.runs.clear();
-    PangoLayout* l = info.layout;
+    size_t used = 0;
+    // Runs and their glyph arrays keep their memory from one text to the next.
+    auto fail = [&] {
+        runs.clear();
+        return false;
+    };
     if (pango_layout_get_attributes(l) || pango_layout_get_line_count(l) != 1)
-        return;
+        return fail();
     PangoLayoutIter* iter = pango_layout_get_iter(l);
     PangoRectangle logical;
     pango_layout_iter_get_line_extents(iter, nullptr, &logical);
@@ -164,11 +168,17 @@ void CollectGlyphs(CachedLayout& info)
         const auto* item = static_cast<const PangoGlyphItem*>(r->data);
         PangoFont* font = item->item->analysis.font;
         if (item->y_offset || item->start_x_offset || item->end_x_offset || !PANGO_IS_CAIRO_FONT(font))
-            return;
+            return fail();
         cairo_scaled_font_t* scaled = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font));
         if (!scaled || cairo_scaled_font_status(scaled) != CAIRO_STATUS_SUCCESS)
-            return;
-        GlyphRun run{scaled, {}};
+            return fail();
+        if (runs.size() == used)
+            runs.emplace_back();
+        GlyphRun& run = runs[used++];
+        // The run holds the font: the Pango font may go once the layout is reused.
+        if (run.font.get() != scaled)
+            run.font.reset(cairo_scaled_font_reference(scaled));
+        run.glyphs.clear();
         const double baseX = static_cast<double>(runX) / PANGO_SCALE;
         const double baseY = static_cast<double>(baseline) / PANGO_SCALE;
         int at = 0;
@@ -176,7 +186,7 @@ void CollectGlyphs(CachedLayout& info)
             const PangoGlyphInfo& g = item->glyphs->glyphs[i];
             if (g.glyph != PANGO_GLYPH_EMPTY) {
                 if (g.glyph & PANGO_GLYPH_UNKNOWN_FLAG)
-                    return;  // Pango draws a box of hex digits for it
+                    return fail();  // Pango draws a box of hex digits for it
                 const double y = g.geometry.y_offset == 0
                                      ? baseY
                                      : baseY + static_cast<double>(g.geometry.y_offset) / PANGO_SCALE;
@@ -186,22 +196,39 @@ void CollectGlyphs(CachedLayout& info)
             at += g.geometry.width;
         }
         runX += pango_glyph_string_get_width(item->glyphs);
-        info.runs.push_back(std::move(run));
     }
-    info.direct = true;
+    runs.resize(used);
+    return true;
 }
 
-void Describe(Entry& e)
+void Describe(CachedLayout& info, PangoLayout* layout, bool direct)
 {
-    CachedLayout& info = e.info;
-    info.layout = e.layout.get();
     PangoRectangle ink, logical;
-    pango_layout_get_pixel_extents(info.layout, &ink, &logical);
+    pango_layout_get_pixel_extents(layout, &ink, &logical);
     info.width = logical.width;
     info.height = logical.height;
     info.logicalX = logical.x;
     info.ink = ink;
-    CollectGlyphs(info);
+    info.direct = direct && CollectGlyphs(layout, info.runs);
+    if (!info.direct)
+        info.runs.clear();
+}
+
+// Shapes the text of e: in the scratch layout, which e keeps only when Pango has
+// to draw the text itself.
+void Shape(Cache& cache, Entry& e, const FontObj* font, const char* text, int length, const LayoutOptions& options)
+{
+    if (!cache.scratch)
+        cache.scratch.reset(pango_layout_new(SharedPangoContext()));
+    Configure(cache.scratch.get(), font, text, length, options);
+    Describe(e.info, cache.scratch.get(), cache.direct);
+    if (e.info.direct) {
+        e.layout.reset();
+        e.info.layout = nullptr;
+        return;
+    }
+    e.layout = std::move(cache.scratch);
+    e.info.layout = e.layout.get();
 }
 
 bool Holds(const Entry& e, uint64_t font, const char* text, int length, int width, unsigned flags)
@@ -239,12 +266,13 @@ Entry& Lookup(Cache& cache, const FontObj* font, const char* text, int length, c
         cache.order.emplace_back();
         e = &cache.order.back();
         e->self = std::prev(cache.order.end());
-        e->layout.reset(pango_layout_new(SharedPangoContext()));
     }
     e->stamp = ++cache.stamps;
-    Configure(e->layout.get(), font, text, length, options);
+    if (e->layout && !cache.scratch)
+        cache.scratch = std::move(e->layout);  // a layout of its own goes back to shaping
+    e->layout.reset();
+    Shape(cache, *e, font, text, length, options);
     e->key = std::move(key);
-    Describe(*e);
     cache.index.emplace(e->key, e);
     return Touch(cache, *e);
 }
@@ -277,7 +305,13 @@ void ClearLayoutCache()
     std::fill(cache.places.begin(), cache.places.end(), Place{});
 }
 
-void SetDirectGlyphs(bool on) { TheCache().direct = on; }
+void SetDirectGlyphs(bool on)
+{
+    if (TheCache().direct == on)
+        return;
+    ClearLayoutCache();
+    TheCache().direct = on;
+}
 
 bool DirectGlyphs() { return TheCache().direct; }
 

@@ -1,7 +1,9 @@
-// Pango layouts for the text calls, kept in a cache keyed by font, text and layout
-// options, so that repainting the same cells re-uses their shaped text. Each entry
-// also keeps the layout's sizes and, for plain one-line text, its glyphs ready for
-// Cairo, so that measuring and drawing it again costs no Pango call.
+// Shaped texts for the text calls, kept in a cache keyed by font, text and layout
+// options, so that repainting the same cells re-uses them. Each entry keeps the
+// text's sizes and, for plain one-line text, its glyphs ready for Cairo, so that
+// measuring and drawing it again costs no Pango call. New texts are shaped in one
+// Pango layout used again and again (its memory stays warm); only texts that Pango
+// itself must draw keep a layout of their own.
 //
 // Lookups are cheap for the two requests a cell makes again and again: the same
 // text right after it was measured (the last entry looked up is checked first),
@@ -28,12 +30,12 @@ struct LayoutOptions {
 
 // Glyphs of one font, positioned relative to the layout's top-left corner.
 struct GlyphRun {
-    cairo_scaled_font_t* font;           // owned by the layout's font
+    ScaledFontPtr font;
     std::vector<cairo_glyph_t> glyphs;
 };
 
 struct CachedLayout {
-    PangoLayout* layout = nullptr;
+    PangoLayout* layout = nullptr;       // null when the glyphs draw it
     int width = 0, height = 0;           // logical size in pixels
     PangoRectangle ink{};                // ink extents in pixels, from the top-left corner
     int logicalX = 0;                    // left of the logical extents in pixels
@@ -51,7 +53,8 @@ const CachedLayout& LayoutFor(const FontObj* font, const char* text, int length,
 // Drops every cached layout (tests; fonts going away need not call this).
 void ClearLayoutCache();
 // Direct glyph drawing is on by default; off, every text is shown through Pango
-// (the reference the direct drawing is compared with).
+// (the reference the direct drawing is compared with). Changing it empties the
+// cache.
 void SetDirectGlyphs(bool on);
 bool DirectGlyphs();
 
