@@ -65,22 +65,10 @@ bool CanShow(CDC::State* st, const RECT& ink, const RECT* clip)
     return cairo_region_contains_rectangle(st->EffectiveClip(), &r) != CAIRO_REGION_OVERLAP_OUT;
 }
 
-void ShowGlyphs(cairo_t* cr, const CachedLayout& l, int x, int y)
-{
-    thread_local std::vector<cairo_glyph_t> placed;
-    for (const GlyphRun& run : l.runs) {
-        placed.resize(run.glyphs.size());
-        for (size_t i = 0; i < run.glyphs.size(); ++i)
-            placed[i] = cairo_glyph_t{run.glyphs[i].index, x + run.glyphs[i].x, y + run.glyphs[i].y};
-        cairo_set_scaled_font(cr, run.font.get());
-        cairo_show_glyphs(cr, placed.data(), static_cast<int>(placed.size()));
-    }
-}
-
 // Shows a layout with its top-left at (x, y), optionally clipped to a rectangle.
-// Plain one-line text goes to Cairo as glyphs, with the glyph positions Pango
-// would use, through the pending drawing when no clip rectangle cuts it (a clip
-// the ink stays well inside is left out, as it cuts nothing).
+// Plain one-line text goes to the pending drawing as glyphs, with the glyph
+// positions Pango would use; a clip the ink stays well inside is left out, as it
+// cuts nothing.
 void Show(CDC::State* st, const CachedLayout& l, int x, int y, const RECT* clip)
 {
     const RECT ink = InkBox(l, x, y);
@@ -89,8 +77,8 @@ void Show(CDC::State* st, const CachedLayout& l, int x, int y, const RECT* clip)
     const bool cut = clip && !Inside(ink, *clip);
     // Entries are glyph-drawn only while direct glyphs are on (switching empties the cache).
     const bool direct = l.direct;
-    if (direct && !cut) {
-        AddToPendingText(st, l.runs, x, y, ink);
+    if (direct) {
+        AddToPendingText(st, l.runs, x, y, ink, cut ? clip : nullptr);
         EndOfDrawingCall();
         return;
     }
@@ -102,10 +90,6 @@ void Show(CDC::State* st, const CachedLayout& l, int x, int y, const RECT* clip)
     }
     SetColor(cr, st->attrs.textColor);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    if (direct) {
-        ShowGlyphs(cr, l, x, y);
-        return;
-    }
     cairo_move_to(cr, x, y);
     pango_cairo_show_layout(cr, l.layout);
 }

@@ -10,12 +10,21 @@ constexpr size_t kMaxLayers = 16;
 constexpr size_t kMaxItems = 1 << 16;
 constexpr int kTileShift = 6;  // 64 x 64 pixel tiles index the boxes already drawn
 
+enum class Kind { Fill, Text, ClippedText };
+
+// A text of a clipped-text layer: its glyphs and the rectangle that cuts them.
+struct Clipped {
+    size_t first, count;
+    RECT clip;
+};
+
 struct Layer {
-    bool text = false;
+    Kind kind = Kind::Fill;
     COLORREF color = 0;
-    cairo_scaled_font_t* font = nullptr;  // text layers
+    cairo_scaled_font_t* font = nullptr;  // text layers (referenced)
     std::vector<cairo_rectangle_int_t> rects;  // fill layers, logical
     std::vector<cairo_glyph_t> glyphs;         // text layers, logical
+    std::vector<Clipped> clipped;              // clipped-text layers
 };
 
 // A box already in the list (surface coordinates) and the layer that draws it.
@@ -106,7 +115,7 @@ bool Own(CDC::State* st)
 
 // The layer an operation with this box joins or starts; null when the box cannot
 // show (then nothing needs drawing).
-Layer* LayerFor(CDC::State* st, bool text, COLORREF color, cairo_scaled_font_t* font, const RECT& logical)
+Layer* LayerFor(CDC::State* st, Kind kind, COLORREF color, cairo_scaled_font_t* font, const RECT& logical)
 {
     if (!Own(st))
         return nullptr;
@@ -125,10 +134,10 @@ Layer* LayerFor(CDC::State* st, bool text, COLORREF color, cairo_scaled_font_t* 
     long target = -1;
     for (long i = static_cast<long>(l.used) - 1; i >= 0 && i >= latest; --i) {
         const Layer& layer = l.layers[static_cast<size_t>(i)];
-        if (layer.text == text && layer.color == color && layer.font == font) {
+        if (layer.kind == kind && layer.color == color && layer.font == font) {
             // Texts of one layer are shown together, so they must not overlap;
-            // fills of one colour may.
-            if (!text || i > latest)
+            // fills of one colour may, and clipped texts are shown one by one.
+            if (kind != Kind::Text || i > latest)
                 target = i;
             break;
         }
@@ -142,12 +151,13 @@ Layer* LayerFor(CDC::State* st, bool text, COLORREF color, cairo_scaled_font_t* 
         if (l.layers.size() == l.used)
             l.layers.emplace_back();
         Layer& fresh = l.layers[l.used];
-        fresh.text = text;
+        fresh.kind = kind;
         fresh.color = color;
         // The layout that shaped the text may be recycled before the list is drawn.
         fresh.font = font ? cairo_scaled_font_reference(font) : nullptr;
         fresh.rects.clear();
         fresh.glyphs.clear();
+        fresh.clipped.clear();
         target = static_cast<long>(l.used++);
     }
     Remember(l, box, static_cast<size_t>(target), x0, y0, x1, y1);
@@ -158,10 +168,21 @@ Layer* LayerFor(CDC::State* st, bool text, COLORREF color, cairo_scaled_font_t* 
 void DrawLayer(cairo_t* cr, const Layer& layer)
 {
     SetColor(cr, layer.color);
-    if (layer.text) {
+    if (layer.kind == Kind::Text) {
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
         cairo_set_scaled_font(cr, layer.font);
         cairo_show_glyphs(cr, layer.glyphs.data(), static_cast<int>(layer.glyphs.size()));
+        return;
+    }
+    if (layer.kind == Kind::ClippedText) {
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        cairo_set_scaled_font(cr, layer.font);
+        for (const Clipped& c : layer.clipped) {
+            CairoSaved saved(cr);
+            cairo_rectangle(cr, c.clip.left, c.clip.top, c.clip.right - c.clip.left, c.clip.bottom - c.clip.top);
+            cairo_clip(cr);
+            cairo_show_glyphs(cr, layer.glyphs.data() + c.first, static_cast<int>(c.count));
+        }
         return;
     }
     cairo_new_path(cr);
@@ -180,18 +201,24 @@ void AddToPendingFill(CDC::State* st, COLORREF color, int x, int y, int width, i
 {
     if (width <= 0 || height <= 0)
         return;
-    Layer* layer = LayerFor(st, false, color, nullptr, RECT{x, y, x + width, y + height});
+    Layer* layer = LayerFor(st, Kind::Fill, color, nullptr, RECT{x, y, x + width, y + height});
     if (layer)
         layer->rects.push_back(cairo_rectangle_int_t{x, y, width, height});
 }
 
-void AddToPendingText(CDC::State* st, const std::vector<GlyphRun>& runs, int x, int y, const RECT& ink)
+void AddToPendingText(CDC::State* st, const std::vector<GlyphRun>& runs, int x, int y, const RECT& ink,
+                      const RECT* clip)
 {
     const COLORREF color = st->attrs.textColor;
+    RECT box = ink;
+    if (clip && !IntersectRect(&box, &ink, clip))
+        return;
     for (const GlyphRun& run : runs) {
-        Layer* layer = LayerFor(st, true, color, run.font.get(), ink);
+        Layer* layer = LayerFor(st, clip ? Kind::ClippedText : Kind::Text, color, run.font.get(), box);
         if (!layer)
             return;
+        if (clip)
+            layer->clipped.push_back(Clipped{layer->glyphs.size(), run.glyphs.size(), *clip});
         for (const cairo_glyph_t& g : run.glyphs)
             layer->glyphs.push_back(cairo_glyph_t{g.index, x + g.x, y + g.y});
     }

@@ -1,7 +1,8 @@
 // The pending drawing: a short display list of plain fills and one-line texts on
 // one context, drawn in as few Cairo calls as the pixels allow. Fills are kept as
 // layers of one colour each (one path, one fill), texts as layers of one colour
-// and font (one glyph array, one show). An operation joins the last layer of its
+// and font (one glyph array, one show; texts cut by a rectangle are shown one by
+// one, each in its clip). An operation joins the last layer of its
 // kind and colour when nothing drawn in a later layer touches its box, so moving
 // it earlier changes no pixel; otherwise it starts a new layer. For a grid of
 // cells this draws every grid line in one fill, every background in another and
@@ -28,8 +29,10 @@ namespace platform::gdi {
 // Adds a logical rectangle of the given colour to st's pending drawing.
 void AddToPendingFill(CDC::State* st, COLORREF color, int x, int y, int width, int height);
 // Adds the glyph runs of a text with its top-left at logical (x, y) in the context's
-// text colour; ink is the box its pixels stay inside (logical).
-void AddToPendingText(CDC::State* st, const std::vector<GlyphRun>& runs, int x, int y, const RECT& ink);
+// text colour, cut by clip when given; ink is the box its pixels stay inside
+// (logical).
+void AddToPendingText(CDC::State* st, const std::vector<GlyphRun>& runs, int x, int y, const RECT& ink,
+                      const RECT* clip = nullptr);
 // Called after each drawing call: draws at once when collecting is off.
 void EndOfDrawingCall();
 // Draws whatever is pending, on whichever context.
