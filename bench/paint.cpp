@@ -53,9 +53,13 @@ double MedianSeconds(int runs, F&& f)
 // The direct picture: white cells, grid lines and clipped Pango text per cell.
 COLORREF WhiteBack(int, int) { return RGB(255, 255, 255); }
 void RowColText(char* buf, size_t size, int col, int row, int) { snprintf(buf, size, "R%d C%d", row, col); }
+// The frame's number in four digits: every frame's texts are new and as long as
+// those of any other frame, so the grid and the bound shape the same amount.
+int FrameTag(int frame) { return 1000 + frame % 9000; }
+
 void FrameText(char* buf, size_t size, int col, int row, int frame)
 {
-    snprintf(buf, size, "R%d C%d %d", row, col, frame);
+    snprintf(buf, size, "R%d C%d %d", row, col, FrameTag(frame));
 }
 constexpr bench::DirectCellLook kSameTexts{WhiteBack, RowColText, 4, 1};
 constexpr bench::DirectCellLook kNewTexts{WhiteBack, FrameText, 4, 1};
@@ -97,7 +101,7 @@ public:
         if (!m_live || col < 0 || row < 0)
             return;
         char text[48];
-        snprintf(text, sizeof text, "R%ld C%d %d", row, col, m_frame);
+        snprintf(text, sizeof text, "R%ld C%d %d", row, col, FrameTag(m_frame));
         cell->SetText(text);
     }
 

@@ -157,6 +157,10 @@ BOOL CDC::ExtTextOut(int x, int y, UINT options, LPCRECT rect, LPCTSTR text, UIN
     }
     x = ClampCoord(x);
     y = ClampCoord(y);
+    // A transparent text cut by a rectangle that cannot show draws nothing: it is not even laid out.
+    if ((options & ETO_CLIPPED) && !(options & ETO_OPAQUE) && !updateCp && st->attrs.bkMode == TRANSPARENT &&
+        !RectVisible(rect))
+        return TRUE;
     const POINT requested{x, y};
     const CachedLayout& layout = LayoutFor(st->font(), text ? text : "", length, LineOptions(), &requested);
     const int w = layout.width;

@@ -38,6 +38,7 @@ struct DisplayList {
     std::vector<Layer> layers;
     size_t used = 0;  // layers in use; the vectors of the rest keep their memory
     size_t items = 0;
+    RECT clip{0, 0, 0, 0};  // extents of the owner's clip, surface coordinates
     int tilesX = 0, tilesY = 0;
     std::vector<std::vector<Drawn>> tiles;
     std::vector<size_t> touched;
@@ -103,6 +104,9 @@ bool Own(CDC::State* st)
         return false;
     DisplayList& l = g_list;
     l.owner = st;
+    cairo_rectangle_int_t e;
+    cairo_region_get_extents(st->EffectiveClip(), &e);
+    l.clip = RECT{e.x, e.y, e.x + e.width, e.y + e.height};
     const int w = st->SurfaceWidth(), h = st->SurfaceHeight();
     const int tx = (w + (1 << kTileShift) - 1) >> kTileShift, ty = (h + (1 << kTileShift) - 1) >> kTileShift;
     if (tx != l.tilesX || ty != l.tilesY) {
@@ -123,7 +127,8 @@ Layer* LayerFor(CDC::State* st, Kind kind, COLORREF color, cairo_scaled_font_t* 
     const RECT box{logical.left + st->origin.x, logical.top + st->origin.y, logical.right + st->origin.x,
                    logical.bottom + st->origin.y};
     int x0, y0, x1, y1;
-    if (!TileSpan(l, box, &x0, &y0, &x1, &y1))
+    // What lies outside the clip cannot show: it needs no drawing.
+    if (!Overlap(box, l.clip) || !TileSpan(l, box, &x0, &y0, &x1, &y1))
         return nullptr;
     if (l.items >= kMaxItems) {
         FlushPending();
