@@ -67,6 +67,7 @@ void CCellTypeDemoGrid::RegisterCellTypes()
 void CCellTypeDemoGrid::OnSetupDone()
 {
     ApplyGeneralSettings();
+    SetupSheetTabs();
     SetupStandardSection();
     SetupDroplistSection();
     SetupCheckboxSection();
@@ -101,6 +102,8 @@ void CCellTypeDemoGrid::ApplyGeneralSettings()
     SetHeadingDefault(&heading);
     SetColWidth(0, 30);
     SetVScrollMode(1);
+    // Edit > Find looks through the whole catalogue, not one column.
+    SetFindAllColumns(TRUE);
     // Our edit window keeps the height of its cell while the text grows.
     if (auto* edit = dynamic_cast<CVekEdit*>(GetEditClass()))
         edit->SetAutoSize(FALSE);

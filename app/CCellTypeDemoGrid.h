@@ -1,21 +1,25 @@
 // CCellTypeDemoGrid: the grid every document view shows. It creates its fonts and
-// bitmaps when the control is set up and fills its one sheet with a catalogue of
+// bitmaps when the control is set up and fills its first sheet with a catalogue of
 // examples, one section per kind of cell, each under a light grey heading row
-// whose name stands in the side heading.
+// whose name stands in the side heading. A second sheet with the grid's own
+// defaults is a tab away.
 #pragma once
 
-#include "app/DemoStandInType.h"
 #include "grid/celltype/VekAdvProgressType.h"
 #include "grid/celltype/VekAutoFontType.h"
+#include "grid/celltype/VekButtonType.h"
 #include "grid/celltype/VekCTDateTimePicker.h"
+#include "grid/celltype/VekEllipsisType.h"
 #include "grid/celltype/VekLabeledType.h"
 #include "grid/celltype/VekMarqueeType.h"
 #include "grid/celltype/VekMultiFontType.h"
 #include "grid/celltype/VekNoteType.h"
 #include "grid/celltype/VekPieChartType.h"
 #include "grid/celltype/VekProgressType.h"
+#include "grid/celltype/VekRadioType.h"
 #include "grid/celltype/VekSliderType.h"
 #include "grid/celltype/VekSortArrowType.h"
+#include "grid/celltype/VekSpinButtonType.h"
 #include "grid/control/VekCtrl.h"
 #include "platform/gdi/CBitmap.h"
 #include "platform/gdi/CFont.h"
@@ -46,6 +50,10 @@ public:
     int OnEditContinue(int oldCol, long oldRow, int* newCol, long* newRow) override;
     void OnMenuCommand(int col, long row, int section, int item) override;
 
+    // The second sheet and the tabs that switch between the sheets (DemoSheets.cpp).
+    void OnSheetSetup(int sheetNumber) override;
+    void OnTabSelected(int tabId) override;
+
     // Writes a section heading row: grey cells with navy bold text across the
     // sheet, and the section's name in the side heading.
     void SetSectionHeading(long row, const char* text);
@@ -54,11 +62,10 @@ public:
     static bool IsEditableCell(CVekCell* cell);
 
     // The cell types of the sections, in registration order; each is followed by
-    // the index AddCellType gave it. A slot whose kind is not built yet holds the
-    // stand-in.
+    // the index AddCellType gave it.
 
     // "Radio Button"
-    CDemoStandInType m_radioType;
+    CVekRadioType m_radioType;
     int m_radioIndex = 0;
 
     // "Date Time"
@@ -66,15 +73,15 @@ public:
     int m_dateTimeIndex = 0;
 
     // "Push Button"
-    CDemoStandInType m_buttonType;
+    CVekButtonType m_buttonType;
     int m_buttonIndex = 0;
 
     // "Ellipsis Button"
-    CDemoStandInType m_ellipsisType;
+    CVekEllipsisType m_ellipsisType;
     int m_ellipsisIndex = 0;
 
     // "Spin Button"
-    CDemoStandInType m_spinType;
+    CVekSpinButtonType m_spinType;
     int m_spinIndex = 0;
 
     // "Slider"
@@ -133,6 +140,7 @@ private:
     void CreateFonts();
     void RegisterCellTypes();
     void ApplyGeneralSettings();
+    void SetupSheetTabs();
     // Heading row, 10-pixel spacer row, sub-section titles and their joins.
     void StartSection(long headingRow, const char* name);
     void SetSectionTitle(int col, long headingRow, const char* text, int joinTo = -1);
@@ -146,6 +154,8 @@ private:
     void SetupDroplistHidden();
     void SetupDroplistBehaviours();
     void SetupCheckboxSection();
+    void SetupCheckboxStyles();
+    void SetupCheckboxMoreStyles();
     void SetupRadioSection();
     void SetupDateTimeSection();
     void SetupPushButtonSection();

@@ -7,6 +7,7 @@
 #include "platform/framework/CDocTemplate.h"
 #include "platform/framework/CDocument.h"
 #include "platform/framework/CWinApp.h"
+#include "platform/framework/FrameworkIds.h"
 #include "platform/window/WindowApi.h"
 
 namespace {
@@ -29,6 +30,12 @@ void InvalidateEveryView()
 } // namespace
 
 void CZorvelView::OnDraw(CDC*) {}
+
+void CZorvelView::OnSetFocus(CWnd*)
+{
+    if (m_grid.GetSafeHwnd())
+        m_grid.SetFocus();
+}
 
 int CZorvelView::OnCreate(LPCREATESTRUCT cs)
 {
@@ -85,5 +92,7 @@ BOOL CZorvelView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* i
     }
     if (id == ID_VIEW_RESET && code == CN_COMMAND)
         return RunCommand(info, [this] { m_grid.Reset(); });
+    if ((id == ID_EDIT_FIND || id == ID_EDIT_REPLACE) && code == CN_COMMAND)
+        return RunCommand(info, [this, id] { m_grid.OpenFindDialog(id == ID_EDIT_REPLACE); });
     return CView::OnCmdMsg(id, code, extra, info);
 }

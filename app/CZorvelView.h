@@ -15,6 +15,9 @@ public:
     int OnCreate(LPCREATESTRUCT cs) override;
     void OnSize(UINT type, int cx, int cy) override;
     BOOL OnEraseBkgnd(CDC* dc) override;
+    // The view is only the grid's frame: the keyboard goes to the grid, so the
+    // sheet takes keys and the wheel as soon as its window is active.
+    void OnSetFocus(CWnd* oldWnd) override;
 
 private:
     // The check mark of a theme command: Style1, Style2 or None.

@@ -13,14 +13,18 @@ class CDC;
 class CVekCell;
 class CVekCtrl;
 
-// Alignment bits of a cell. No horizontal bit means left, neither vertical bit top.
+// ---- Alignment bits of a cell -------------------------------------------------------
+// No horizontal bit means left, neither vertical bit top.
+//
 constexpr short ALIGN_LEFT = 1;
 constexpr short ALIGN_RIGHT = 2;
 constexpr short ALIGN_CENTER = 4;
 constexpr short ALIGN_BOTTOM = 16;
 constexpr short ALIGN_VCENTER = 32;
 
-// Border bits of a cell: thin 1 px, medium 2 px, thick 3 px sides, and 3D frames.
+// ---- Border bits of a cell ----------------------------------------------------------
+// Thin 1 px, medium 2 px, thick 3 px sides, and 3D frames.
+//
 constexpr short BORDER_THIN_LEFT = 1;
 constexpr short BORDER_THIN_TOP = 2;
 constexpr short BORDER_THIN_RIGHT = 4;
@@ -36,7 +40,7 @@ constexpr short BORDER_THICK_BOTTOM = 2048;
 constexpr short BORDER_RECESSED = 4096;
 constexpr short BORDER_RAISED = 8192;
 
-// Extended-style bits of the standard type.
+// ---- Extended-style bits of the standard type ---------------------------------------
 constexpr long EXSTYLE_SINGLELINE = 1;
 constexpr long EXSTYLE_MULTILINE = 2;
 constexpr long EXSTYLE_ELLIPSIS = 4;

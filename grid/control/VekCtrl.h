@@ -26,12 +26,15 @@
 //   VekCtrlMenu.cpp      the right-button pop-up menu
 //   VekCtrlFind.cpp      FindNext and the find/replace dialog's requests
 //   VekCtrlReset.cpp     backups of cells and sizes, and the reset that restores them
+//   VekCtrlTabs.cpp      the sheet tab strip's width and tabs
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "grid/celltype/VekArrowType.h"
 #include "grid/celltype/VekCellType.h"
+#include "grid/celltype/VekCheckBoxType.h"
 #include "grid/celltype/VekDropListType.h"
 #include "grid/control/VekGridInfo.h"
 #include "grid/control/VekPrintInfo.h"
@@ -161,11 +164,8 @@ public:
     CVekCellType* GetCellTypeAt(int col, long row);
 
     // ---- Columns, rows and sizes; current cell, navigation and scrolling --------
-    // VekCtrlSizes.cpp (counts, sizes, headings, locks, column moves), VekCtrlFit.cpp
-    // (FitToWindow, BestFit), VekCtrlNavigation.cpp (Goto/Set, validation, largest
-    // positions, keeping the drag position in view), VekCtrlMoves.cpp (key and page
-    // moves), VekCtrlMoved.cpp (Moved), VekCtrlGeometry.cpp (hit tests, rectangles).
     // Results: 0 done, 1 bad argument or no move possible, 2 vetoed by a notification.
+    //
     int SetNumberCols(int cols, BOOL redraw = TRUE);
     int SetNumberRows(long rows, BOOL redraw = TRUE);
     int SetColWidth(int col, int width);
@@ -272,6 +272,7 @@ public:
     // The control never starts editing on its own: the application calls StartEdit,
     // usually from its click or character notifications. A key above 0 is sent to
     // the editor as the first typed character.
+    //
     // 0 editor open; 1 refused (editor open already, read-only cell, type without
     // text editing, veto of OnEditStart); 2 the move to the cell was vetoed.
     int StartEdit(int col, long row, int key);
@@ -313,6 +314,13 @@ public:
     // The find/replace dialog's request (the registered FINDMSGSTRING message):
     // 1 when the control has no dialog or the dialog closed, else 0.
     LRESULT OnFindReplace(FINDREPLACE* request);
+    // Opens the platform's modeless find dialog (or, with replace, the replace
+    // dialog) over the control; its requests come back to OnFindReplace. A dialog
+    // already open is brought forward instead (one of the other kind is replaced).
+    // 0 open, 1 no window or the dialog could not be made.
+    int OpenFindDialog(BOOL replace = FALSE);
+    // Searches go through every column, row by row, instead of the current one.
+    int SetFindAllColumns(BOOL allColumns);
 
     // Reset: VekCtrlReset.cpp. Cells go back to their backup records, sizes to the
     // saved ones (or the defaults); View > Reset is Reset.
@@ -326,20 +334,42 @@ public:
 
     CMenu m_menu;
     CWnd* m_findDialog = nullptr;  // the open find/replace dialog, if any
+    // Lives as long as the control: code that ran a message loop (a modal box)
+    // checks through a weak copy that the control still exists.
+    std::shared_ptr<int> m_lifeToken = std::make_shared<int>(0);
 
 private:
     bool EnsureMenu();
     int FindFlagsOf(DWORD dialogFlags) const;
     int GridColOfDataCol(int dataCol);
     bool FindAndGo(CString* text, int flags, int* col, long* row);
+    bool CurrentCellMatches(const CString& text, DWORD dialogFlags);
     void ReplaceAt(int col, long row, const char* text);
     void ReplaceAll(CString* text, const char* replacement, int flags, int col, long row);
+    void SearchStart(int* col, long* row) const;
     void ReportNotFound();
+    void CloseFindDialog();
     void ResetSheet();
     void BackupSheetCells();
     void BackupSheetSizes();
 
 public:
+    // ---- Sheet tabs (VekCtrlTabs.cpp) ---------------------------------------------
+    // The strip starts hidden and empty. SetTabWidth gives it a width (0 hides it
+    // again); tabs are named by an id of the application's choosing, which
+    // OnTabSelected reports when the user picks one. At most 64 tabs: 1 refuses
+    // a 65th or a taken id, and names a missing tab.
+    int SetTabWidth(int width);
+    int GetTabWidth();
+    int AddTab(const char* label, int id);
+    int DeleteTab(int id);
+    int RenameTab(int id, const char* label);
+    int SetTabColor(int id, COLORREF text, COLORREF back);
+    int SetCurTabColor(int id, COLORREF text, COLORREF back);
+    // Makes a tab current without OnTabSelected.
+    int SetCurrentTab(int id);
+    int GetTabCount();
+
     // ---- Services ---------------------------------------------------------------
     // The cell area received the focus (section 1).
     virtual void OnSetFocus(int section);
@@ -462,7 +492,7 @@ public:
     CVekPtrList* m_cellTypeList = nullptr;
     CVekCellType m_normalType;
     CVekDropListType m_dropListType;
-    CVekCellType m_checkBoxType;
+    CVekCheckBoxType m_checkBoxType;
     CVekArrowType m_arrowType;
     int m_menuCol = -1;
     long m_menuRow = -1;

@@ -212,6 +212,8 @@ void CVekCtrl::OnSetFocus(CWnd*)
 
 void CVekCtrl::OnDestroy()
 {
+    // An open find dialog goes first, while its requests still reach a control.
+    CloseFindDialog();
     CWnd::OnDestroy();
     if (m_hint->GetSafeHwnd())
         m_hint->DestroyWindow();

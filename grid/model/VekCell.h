@@ -14,7 +14,7 @@ class CFont;
 class CBitmap;
 class CVekCellFormat;
 
-// Property-set mask bits.
+// ---- Property-set mask bits ---------------------------------------------------------
 constexpr long CELLPROP_TEXT = 0x00000001;
 constexpr long CELLPROP_MASK = 0x00000002;
 constexpr long CELLPROP_LABEL = 0x00000004;
@@ -43,7 +43,7 @@ constexpr long CELLPROP_THEMEPART = 0x08000000;
 // The mask after ClearAll: data type, the four colours, alignment and theme part.
 constexpr long CELLPROP_DEFAULTMASK = 0x08008788;
 
-// Value kinds (dataType).
+// ---- Value kinds (dataType) ---------------------------------------------------------
 constexpr short CELLDATA_STRING = 1;
 constexpr short CELLDATA_NUMBER = 2;
 constexpr short CELLDATA_NUMERICTEXT = 3;
@@ -57,21 +57,25 @@ public:
     CVekCell(const CVekCell&) = delete;
     CVekCell& operator=(const CVekCell&) = delete;
 
-    // Copying and merging. "Copy" first replaces the target's mask with the
-    // source's; "Add" keeps the bits the target already has.
+    // ---- Copying and merging --------------------------------------------------------
+    // "Copy" first replaces the target's mask with the source's; "Add" keeps the
+    // bits the target already has.
+    //
     int CopyInfoTo(CVekCell* dest);
     int CopyInfoFrom(CVekCell* src);
     int AddInfoTo(CVekCell* dest);
     int AddInfoFrom(CVekCell* src);
     int ClearAll();
 
-    // The property-set mask.
+    // ---- The property-set mask ------------------------------------------------------
     BOOL IsPropertySet(long mask) const;
     int SetPropertyFlags(long flags);
     long GetPropertyFlags() const;
     int ClearPropertySetFlag(long bits);
 
-    // Value: text or number, and its kind. An empty text clears the value.
+    // ---- Value ----------------------------------------------------------------------
+    // Text or number, and its kind. An empty text clears the value.
+    //
     int SetText(const char* text);
     // Null without a value. A number cell formats its number in the user's
     // locale and keeps that text as its own; the pointer lives until the next change.
@@ -94,7 +98,7 @@ public:
     // FALSE sets CELLPROP_NOLOCALEFORMAT: numbers are then shown with '.' and no grouping.
     int UseLocaleFormat(BOOL use);
     // Text to number in the user's locale: thousands separators and the currency
-    // symbol removed, the decimal separator read as '.'. 0 when it is no number.
+    // symbol removed, the decimal separator read as a point. 0 when it is no number.
     static double ParseNumber(const CString& text);
 
     int SetLabelText(const char* text);
@@ -103,7 +107,7 @@ public:
     int SetMask(const char* mask);
     const char* GetMask() const;
 
-    // Appearance.
+    // ---- Appearance -----------------------------------------------------------------
     int SetTextColor(COLORREF color);
     COLORREF GetTextColor() const;
     int SetBackColor(COLORREF color);
@@ -128,7 +132,7 @@ public:
     int SetThemePart(long part);
     long GetThemePart() const;
 
-    // Behaviour.
+    // ---- Behaviour ------------------------------------------------------------------
     int SetCellType(long index);
     long GetCellType() const;
     int SetCellTypeEx(long style);
@@ -142,20 +146,26 @@ public:
     int SetFormatObject(CVekCellFormat* format);
     CVekCellFormat* GetFormatObject() const;
 
-    // Joined ranges: the origin holds the span minus one, other cells the
-    // (zero or negative) offset to the origin.
+    // ---- Joined ranges --------------------------------------------------------------
+    // The origin holds the span minus one, other cells the (zero or negative)
+    // offset to the origin.
+    //
     int SetJoinInfo(BOOL origin, int col, long row);
     int GetJoinInfo(BOOL* origin, int* col, long* row) const;
 
-    // Application memory block. SetExtraMem takes ownership of a block allocated
-    // with new[] (ClearExtraMem and ClearMemory free it with delete[]).
+    // ---- Application memory block ---------------------------------------------------
+    // SetExtraMem takes ownership of a block allocated with new[] (ClearExtraMem
+    // and ClearMemory free it with delete[]).
+    //
     int SetExtraMem(BYTE* block, long length);
     BYTE* GetExtraMem() const;
     long GetExtraMemLength() const;
     int ClearExtraMem();
     int ClearMemory();
 
+    // ---- Backup ---------------------------------------------------------------------
     // A full copy kept for resetting the sheet.
+    //
     int SaveBackup();
     int RestoreBackup();
     CVekCell* GetBackup() const;

@@ -3,6 +3,8 @@
 // reported to the control with the type's answer; a miss reports column and row -1.
 #include "grid/control/VekCtrl.h"
 #include "grid/windows/VekGrid.h"
+#include "platform/base/VirtualKeys.h"
+#include "platform/window/MessageApi.h"
 #include "platform/window/WindowApi.h"
 
 namespace {
@@ -89,6 +91,10 @@ void CVekGrid::OnLButtonUp(UINT, CPoint point)
     EndPress();
 }
 
+// A double click that the cell's type claims is a second press it owns: the
+// release that ends it goes back to that type, as a claimed press's release does
+// (a button or spin button would otherwise stay pressed). A notification that ran
+// a modal box may have seen the release already.
 void CVekGrid::OnLButtonDblClk(UINT, CPoint point)
 {
     CellHit hit = HitCell(point);
@@ -96,6 +102,13 @@ void CVekGrid::OnLButtonDblClk(UINT, CPoint point)
     if (hit.hit)
         answer = m_ctrl->GetCellTypeAt(hit.col, hit.row)->OnDClicked(hit.col, hit.row, &hit.rect, &point);
     m_ctrl->OnDClicked(hit.col, hit.row, &hit.rect, &point, answer);
+    if (answer && !m_ctrl->m_editInProgress && m_mouseState == 0 && GetKeyState(static_cast<int>(VK_LBUTTON)) < 0) {
+        SetCapture();
+        m_cellTypeCapture = 1;
+        m_captureCol = hit.col;
+        m_captureRow = hit.row;
+        m_mouseState = 1;
+    }
 }
 
 // The right button neither takes the focus nor captures the mouse.

@@ -10,6 +10,7 @@ class CVekCtrl;
 
 class CVekHint : public CWnd {
 public:
+    using CWnd::Create;
     // Registers the "HintWnd" window class (a second registration is no failure)
     // and creates the pop-up; false when either fails.
     bool Create(CWnd* ctrl, HBRUSH background);

@@ -6,9 +6,6 @@
 
 #include "platform/base/CString.h"
 
-struct VekListPosition;
-typedef VekListPosition* POSITION;
-
 class CStringList {
 public:
     CStringList() = default;

@@ -22,6 +22,9 @@ public:
 
     bool operator==(const POINT& p) const { return x == p.x && y == p.y; }
     bool operator!=(const POINT& p) const { return !(*this == p); }
+    // Two points of this class compare without a conversion either way round.
+    bool operator==(const CPoint& p) const { return x == p.x && y == p.y; }
+    bool operator!=(const CPoint& p) const { return !(*this == p); }
     CPoint& operator+=(const SIZE& s) { x += s.cx; y += s.cy; return *this; }
     CPoint& operator-=(const SIZE& s) { x -= s.cx; y -= s.cy; return *this; }
     CPoint& operator+=(const POINT& p) { x += p.x; y += p.y; return *this; }
@@ -42,6 +45,8 @@ public:
     void SetSize(int cx0, int cy0) { cx = cx0; cy = cy0; }
     bool operator==(const SIZE& s) const { return cx == s.cx && cy == s.cy; }
     bool operator!=(const SIZE& s) const { return !(*this == s); }
+    bool operator==(const CSize& s) const { return cx == s.cx && cy == s.cy; }
+    bool operator!=(const CSize& s) const { return !(*this == s); }
     CSize operator+(const SIZE& s) const { return CSize(cx + s.cx, cy + s.cy); }
     CSize operator-(const SIZE& s) const { return CSize(cx - s.cx, cy - s.cy); }
     CSize& operator+=(const SIZE& s) { cx += s.cx; cy += s.cy; return *this; }
@@ -101,6 +106,8 @@ public:
 
     bool operator==(const RECT& r) const;
     bool operator!=(const RECT& r) const { return !(*this == r); }
+    bool operator==(const CRect& r) const { return *this == static_cast<const RECT&>(r); }
+    bool operator!=(const CRect& r) const { return !(*this == r); }
     CRect& operator&=(const RECT& r) { IntersectRect(this, &r); return *this; }
     CRect& operator|=(const RECT& r) { UnionRect(this, &r); return *this; }
     CRect operator&(const RECT& r) const { CRect out; out.IntersectRect(this, &r); return out; }

@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
-#include <iterator>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <set>
@@ -18,32 +20,49 @@
 
 namespace {
 
-// Where the module files are. The build tree's own output comes first so a build
-// runs exactly the modules it built; an installed program finds them beside its
-// libraries. Both are absolute and fixed when the platform is compiled.
-const char* const kDirectories[] = {
-#ifdef ZORVEL_BUILD_MODULE_DIR
-    ZORVEL_BUILD_MODULE_DIR,
-#endif
-    ZORVEL_MODULE_DIR,
-};
-
 struct KnownModule {
     const char* name;
-    const char* file;                      // a shared library in one of the directories
+    const char* file;                      // a shared library in the module directory
     platform::BuiltinModuleLookup builtin; // or code linked into the program
+    const char* role;                      // for the message when its file is refused
+    const char* fallback;
 };
 
 const KnownModule kKnown[] = {
-    {"uxtheme.dll", "libzorvel_visualstyles.so", nullptr},
-    {"comctl32.dll", nullptr, platform::CommonControlsLookup},
+    {"uxtheme.dll", "libzorvel_visualstyles.so", nullptr, "the visual-style module",
+     "windows keep the classic look"},
+    {"comctl32.dll", nullptr, platform::CommonControlsLookup, nullptr, nullptr},
 };
 
 struct LoadedModule {
     platform::BuiltinModuleLookup builtin = nullptr;
     void* library = nullptr; // stays mapped once loaded
+    bool refused = false;    // its file was refused; it is not tried again
     int references = 0;
 };
+
+// The folder "zorvel" beside the file that holds this code (the platform
+// library), found where that file really lies, so an installed tree can be moved.
+// Empty when the platform cannot tell where it was loaded from.
+std::string FindModuleDirectory()
+{
+    static const char marker = 0;
+    Dl_info info{};
+    if (!dladdr(&marker, &info) || !info.dli_fname || info.dli_fname[0] != '/')
+        return std::string();
+    char* resolved = realpath(info.dli_fname, nullptr);
+    if (!resolved)
+        return std::string();
+    std::string library(resolved);
+    std::free(resolved);
+    return library.substr(0, library.rfind('/')) + "/zorvel";
+}
+
+const std::string& ModuleDirectoryPath()
+{
+    static const std::string directory = FindModuleDirectory();
+    return directory;
+}
 
 std::map<std::string, std::unique_ptr<LoadedModule>>& Modules()
 {
@@ -95,22 +114,54 @@ const KnownModule* FindKnown(const std::string& name)
 }
 
 // Maps the file and runs its attach entry; a module that refuses is unmapped.
-void* MapModuleFile(const char* file)
+// Null with the reason when the file is not used.
+void* MapModuleFile(const std::string& path, std::string& reason)
 {
-    for (const char* dir : kDirectories) {
-        const std::string path = std::string(dir) + "/" + file;
-        if (path[0] != '/' || !platform::IsTrustedModuleFile(path.c_str()))
-            continue;
-        void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!library)
-            continue;
-        auto attach = reinterpret_cast<ZorvelModuleAttachProc>(dlsym(library, kModuleAttachEntry));
-        if (attach && attach(platform::GetModuleServices()))
-            return library;
-        dlclose(library);
+    reason = platform::ModuleFileProblem(path.c_str());
+    if (!reason.empty())
+        return nullptr;
+    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+        // dlerror names the file first; the message names it already.
+        const char* raw = dlerror();
+        std::string error = raw ? raw : "";
+        if (error.rfind(path + ": ", 0) == 0)
+            error.erase(0, path.size() + 2);
+        reason = "it is not a loadable module (" + (error.empty() ? std::string("unknown error") : error) + ")";
         return nullptr;
     }
+    auto attach = reinterpret_cast<ZorvelModuleAttachProc>(dlsym(library, kModuleAttachEntry));
+    if (attach && attach(platform::GetModuleServices()))
+        return library;
+    reason = attach ? "it refused to attach to this platform" : "it is not one of the project's modules";
+    dlclose(library);
     return nullptr;
+}
+
+// A refused file is named once per process, with the reason; the program goes on
+// without the module.
+void ReportRefusal(const KnownModule& known, const std::string& path, const std::string& reason)
+{
+    std::fprintf(stderr, "zorvel: %s %s is not used: %s; %s\n", known.role, path.c_str(), reason.c_str(),
+                 known.fallback);
+}
+
+bool MapKnownFile(const KnownModule& known, LoadedModule& module)
+{
+    if (module.refused)
+        return false;
+    const std::string& dir = ModuleDirectoryPath();
+    std::string reason;
+    const std::string path = dir.empty() ? std::string(known.file) : dir + "/" + known.file;
+    if (dir.empty())
+        reason = "the platform library cannot tell where it was loaded from";
+    else
+        module.library = MapModuleFile(path, reason);
+    if (!module.library) {
+        module.refused = true;
+        ReportRefusal(known, path, reason);
+    }
+    return module.library != nullptr;
 }
 
 // Makes sure the record can serve a load: linked-in code, or the file mapped.
@@ -126,7 +177,7 @@ bool Resolve(const std::string& name, LoadedModule& module)
     if (module.builtin)
         return true;
     if (!module.library && known && known->file)
-        module.library = MapModuleFile(known->file);
+        return MapKnownFile(*known, module);
     return module.library != nullptr;
 }
 
@@ -202,28 +253,37 @@ bool SetModuleMissing(const char* fileName, bool missing)
 
 // The file is checked where it really lies (links resolved): it and its directory
 // must belong to us or to root and be writable by nobody else.
-bool IsTrustedModuleFile(const char* path)
+std::string ModuleFileProblem(const char* path)
 {
-    char* resolved = path ? realpath(path, nullptr) : nullptr;
+    if (!path || !*path)
+        return "it has no name";
+    char* resolved = realpath(path, nullptr);
     if (!resolved)
-        return false;
+        return errno == ENOENT ? "it is missing" : std::string("it cannot be reached (") + std::strerror(errno) + ")";
     const std::string file(resolved);
     std::free(resolved);
-    auto trusted = [](const struct stat& st) {
-        return (st.st_uid == 0 || st.st_uid == geteuid()) && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
-    };
+    const std::string folder = file.substr(0, std::max<size_t>(file.rfind('/'), 1));
     struct stat fileStat{};
     struct stat dirStat{};
-    const std::string folder = file.substr(0, std::max<size_t>(file.rfind('/'), 1));
-    return stat(file.c_str(), &fileStat) == 0 && S_ISREG(fileStat.st_mode) && trusted(fileStat) &&
-           stat(folder.c_str(), &dirStat) == 0 && trusted(dirStat);
+    if (stat(file.c_str(), &fileStat) != 0 || !S_ISREG(fileStat.st_mode))
+        return "it is not a regular file";
+    if (stat(folder.c_str(), &dirStat) != 0)
+        return "its folder cannot be read";
+    auto owned = [](const struct stat& st) { return st.st_uid == 0 || st.st_uid == geteuid(); };
+    auto shut = [](const struct stat& st) { return (st.st_mode & (S_IWGRP | S_IWOTH)) == 0; };
+    if (!owned(fileStat))
+        return "it belongs to another user";
+    if (!shut(fileStat))
+        return "others can write to it";
+    if (!owned(dirStat))
+        return "its folder " + folder + " belongs to another user";
+    if (!shut(dirStat))
+        return "others can write to its folder " + folder;
+    return std::string();
 }
 
-int ModuleDirectoryCount() { return static_cast<int>(std::size(kDirectories)); }
+bool IsTrustedModuleFile(const char* path) { return path && ModuleFileProblem(path).empty(); }
 
-const char* ModuleDirectory(int index)
-{
-    return index >= 0 && index < ModuleDirectoryCount() ? kDirectories[index] : nullptr;
-}
+const char* ModuleDirectory() { return ModuleDirectoryPath().c_str(); }
 
 } // namespace platform

@@ -1,10 +1,16 @@
 // Modules loaded at run time: LoadLibrary / GetProcAddress / FreeLibrary.
 // Only the platform module names the system uses are known; each maps to one of the
-// project's own modules, either a shared library loaded from its fixed absolute
-// location or code linked into the program. Nothing is ever searched for in the
-// current directory or along a search path. Loading a module that is already loaded
-// only counts a reference, so callers may load and free per call.
+// project's own modules, either code linked into the program or a shared library
+// loaded from one fixed place: the folder "zorvel" beside the platform library
+// (lib/zorvel of the build tree or of the installed tree, wherever that tree was
+// moved). Nothing is ever searched for in the current directory or along a search
+// path. A file that is missing, not a module, or that others could replace is
+// refused for the rest of the process, and stderr says once which and why.
+// Loading a module that is already loaded only counts a reference, so callers may
+// load and free per call.
 #pragma once
+
+#include <string>
 
 #include "platform/base/Types.h"
 
@@ -51,9 +57,12 @@ bool SetModuleMissing(const char* name, bool missing);
 // Whether a module file may be loaded: a regular file that, like its directory,
 // belongs to the user or root and that nobody else can write or replace.
 bool IsTrustedModuleFile(const char* path);
+// Why the file may not be loaded ("it is missing", "others can write to it", ...);
+// empty when it may.
+std::string ModuleFileProblem(const char* path);
 
-// The absolute directories a module file may come from, in the order tried.
-int ModuleDirectoryCount();
-const char* ModuleDirectory(int index);
+// The absolute folder module files come from; empty when the platform library
+// cannot tell where it was loaded from.
+const char* ModuleDirectory();
 
 } // namespace platform

@@ -97,6 +97,11 @@ typedef const RECT* LPCRECT;
 typedef POINT* LPPOINT;
 typedef SIZE* LPSIZE;
 
+// A place in one of the class library's lists (a string list's entries, a
+// document's views); what it points at is the list's own business.
+struct VekListPosition;
+typedef VekListPosition* POSITION;
+
 // Base of the class library's objects: run-time type identity through the virtual
 // destructor (dynamic_cast), nothing else.
 class CObject {

@@ -28,7 +28,21 @@ void CButton::OnPaint()
     CPaintDC dc(this);
     CRect r;
     GetClientRect(&r);
+    // A group box lies under the items it frames: it draws only its frame and
+    // caption, never its inside.
+    if (GetButtonStyle() == BS_GROUPBOX) {
+        PaintGroupBox(dc, r);
+        return;
+    }
     dc.FillSolidRect(r, GetSysColor(COLOR_BTNFACE));
+    if (IsCheckBox() || IsRadioButton())
+        PaintChoice(dc, r);
+    else
+        PaintPushButton(dc, r);
+}
+
+void CButton::PaintPushButton(CDC& dc, CRect r)
+{
     if (GetButtonStyle() == BS_DEFPUSHBUTTON) {
         dc.Draw3dRect(r, GetSysColor(COLOR_WINDOWFRAME), GetSysColor(COLOR_WINDOWFRAME));
         r.DeflateRect(1, 1);
@@ -65,6 +79,13 @@ void CButton::SetPressed(bool pressed)
 
 void CButton::Click()
 {
+    const UINT kind = GetButtonStyle();
+    if (kind == BS_AUTOCHECKBOX)
+        SetCheck(m_check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED);
+    else if (kind == BS_AUTORADIOBUTTON && m_check != BST_CHECKED) {
+        ClearGroupRadios();
+        SetCheck(BST_CHECKED);
+    }
     CWnd* parent = GetParent();
     HWND self = m_hWnd;
     if (parent)
@@ -74,6 +95,8 @@ void CButton::Click()
 
 void CButton::OnLButtonDown(UINT, CPoint)
 {
+    if (GetButtonStyle() == BS_GROUPBOX)
+        return;
     if (GetStyle() & WS_TABSTOP)
         SetFocus();
     m_tracking = true;
@@ -137,6 +160,8 @@ void CButton::OnKeyUp(UINT key, UINT repeat, UINT flags)
 
 void CButton::OnSetFocus(CWnd*) { Invalidate(FALSE); }
 
+void CButton::OnEnable(BOOL) { Invalidate(FALSE); }
+
 void CButton::OnKillFocus(CWnd*)
 {
     m_spaceDown = false;
@@ -146,5 +171,11 @@ void CButton::OnKillFocus(CWnd*)
 
 UINT CButton::OnGetDlgCode()
 {
+    if (GetButtonStyle() == BS_GROUPBOX)
+        return DLGC_STATIC;
+    if (IsRadioButton())
+        return DLGC_BUTTON | DLGC_RADIOBUTTON;
+    if (IsCheckBox())
+        return DLGC_BUTTON;
     return DLGC_BUTTON | (GetButtonStyle() == BS_DEFPUSHBUTTON ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
 }

@@ -8,6 +8,7 @@
 #include "platform/controls/CStatic.h"
 #include "platform/controls/ControlClasses.h"
 #include "platform/controls/DialogUnits.h"
+#include "platform/controls/EditStyles.h"
 #include "platform/controls/PreTranslate.h"
 #include "platform/controls/Resources.h"
 #include "platform/controls/UiFont.h"
@@ -15,6 +16,32 @@
 #include "platform/host/Host.h"
 #include "platform/window/MessageApi.h"
 #include "platform/window/WindowApi.h"
+
+namespace {
+
+constexpr WORD kEditPadding = 3;
+
+// Whether an item's window is through: an item still handling a message when
+// the dialog goes (the button whose click closed it) outlives the dialog's
+// object and deletes itself once the platform is done with it.
+struct DialogItemLife {
+    virtual ~DialogItemLife() = default;
+    bool finished = false;
+    bool orphan = false;
+};
+
+template <class Base>
+class DialogItemWnd : public Base, public DialogItemLife {
+public:
+    void PostNcDestroy() override
+    {
+        finished = true;
+        if (orphan)
+            delete this;
+    }
+};
+
+} // namespace
 
 CDialog::CDialog(UINT templateId, CWnd* parent) : m_pParentWnd(parent), m_templateId(templateId) {}
 
@@ -89,13 +116,13 @@ CWnd* CDialog::MakeItem(const DialogItem& item)
     std::unique_ptr<CWnd> wnd;
     const char* className = item.className;
     if (item.className.CompareNoCase("STATIC") == 0) {
-        wnd = std::make_unique<CStatic>();
+        wnd = std::make_unique<DialogItemWnd<CStatic>>();
         className = nullptr;
     } else if (item.className.CompareNoCase("BUTTON") == 0) {
-        wnd = std::make_unique<CButton>();
+        wnd = std::make_unique<DialogItemWnd<CButton>>();
         className = nullptr;
     } else {
-        wnd = std::make_unique<CWnd>();
+        wnd = std::make_unique<DialogItemWnd<CWnd>>();
     }
     CRect r = item.rect;
     MapDialogRect(&r);
@@ -104,6 +131,9 @@ CWnd* CDialog::MakeItem(const DialogItem& item)
                        reinterpret_cast<HMENU>(static_cast<intptr_t>(item.id))))
         return nullptr;
     wnd->SetFont(platform::UiFont(m_template.fontName, m_template.pointSize), FALSE);
+    // Room between a dialog edit box's edge and its text and caret.
+    if (item.className.CompareNoCase("EDIT") == 0)
+        wnd->SendMessage(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(kEditPadding, kEditPadding));
     m_items.push_back(std::move(wnd));
     return m_items.back().get();
 }
@@ -118,14 +148,64 @@ bool CDialog::CreateItems()
     return true;
 }
 
+HWND CDialog::OwnerWindow() const
+{
+    CWnd* parent = m_pParentWnd ? m_pParentWnd->GetTopLevelParent() : nullptr;
+    HWND owner = parent ? parent->GetSafeHwnd() : ::GetActiveWindow();
+    return owner ? ::GetAncestor(owner, GA_ROOT) : nullptr;
+}
+
+BOOL CDialog::Create(UINT templateId, CWnd* parent)
+{
+    if (m_hWnd)
+        return FALSE;
+    m_templateId = templateId;
+    m_hasTemplate = false;
+    m_pParentWnd = parent;
+    return CreateModeless();
+}
+
+BOOL CDialog::Create(const DialogTemplate& dialogTemplate, CWnd* parent)
+{
+    if (m_hWnd)
+        return FALSE;
+    SetTemplate(dialogTemplate);
+    m_pParentWnd = parent;
+    return CreateModeless();
+}
+
+BOOL CDialog::CreateModeless()
+{
+    if (!LoadTemplate())
+        return FALSE;
+    m_items.clear();
+    m_endRequested = false;
+    m_result = -1;
+    if (!CreateDialogWindow(OwnerWindow()) || !CreateItems()) {
+        if (m_hWnd)
+            DestroyWindow();
+        return FALSE;
+    }
+    const HWND self = m_hWnd;
+    const BOOL focusFirst = OnInitDialog();
+    // OnInitDialog may have ended the dialog already.
+    if (!::IsWindow(self))
+        return FALSE;
+    if (m_template.style & WS_VISIBLE) {
+        ShowWindow(SW_SHOW);
+        ::SetActiveWindow(self);
+        HWND focus = ::GetFocus();
+        if (focusFirst || !focus || (focus != self && !::IsChild(self, focus)))
+            MoveFocus(false);
+    }
+    return TRUE;
+}
+
 INT_PTR CDialog::DoModal()
 {
     if (m_hWnd || !LoadTemplate())
         return -1;
-    CWnd* parent = m_pParentWnd ? m_pParentWnd->GetTopLevelParent() : nullptr;
-    HWND owner = parent ? parent->GetSafeHwnd() : ::GetActiveWindow();
-    if (owner)
-        owner = ::GetAncestor(owner, GA_ROOT);
+    HWND owner = OwnerWindow();
     m_endRequested = false;
     m_result = -1;
     if (!CreateDialogWindow(owner) || !CreateItems()) {
@@ -133,25 +213,37 @@ INT_PTR CDialog::DoModal()
         m_items.clear();
         return -1;
     }
+    // The window of the owner that has the keyboard gets it back at the end.
+    HWND focus = ::GetFocus();
+    HWND ownerFocus = owner && focus && (focus == owner || ::IsChild(owner, focus)) ? focus : nullptr;
     bool ownerWasEnabled = owner && ::IsWindowEnabled(owner);
     if (ownerWasEnabled)
         ::EnableWindow(owner, FALSE);
+    m_modal = true;
     ::ReleaseCapture();
     ShowWindow(SW_SHOW);
     ::SetActiveWindow(m_hWnd);
     BOOL focusFirst = OnInitDialog();
     if (!m_endRequested && ::IsWindow(m_hWnd)) {
-        HWND focus = ::GetFocus();
+        focus = ::GetFocus();
         if (focusFirst || !focus || (focus != m_hWnd && !::IsChild(m_hWnd, focus)))
             MoveFocus(false);
         int loop = RunDialogLoop();
         if (!m_endRequested)
             m_result = loop;
     }
+    // The owner is enabled before the box goes, so that the activation returns to
+    // it; then its window that had the focus has it again.
     if (ownerWasEnabled && ::IsWindow(owner))
         ::EnableWindow(owner, TRUE);
+    if (m_hWnd)
+        ShowWindow(SW_HIDE);
     if (owner && ::IsWindow(owner))
         ::SetActiveWindow(owner);
+    if (ownerFocus && ::IsWindow(ownerFocus) && ::IsWindowVisible(ownerFocus) && ::IsWindowEnabled(ownerFocus) &&
+        ::GetActiveWindow() == owner)
+        ::SetFocus(ownerFocus);
+    m_modal = false;
     DestroyWindow();
     m_items.clear();
     return m_result;
@@ -178,8 +270,23 @@ void CDialog::EndDialog(int result)
 {
     m_result = result;
     m_endRequested = true;
-    if (m_hWnd)
+    // A modal box is hidden by its loop once the owner is enabled again.
+    if (m_hWnd && !m_modal)
         ShowWindow(SW_HIDE);
+}
+
+// The items' windows are gone by now; the objects of those still busy go later.
+void CDialog::OnNcDestroy()
+{
+    for (auto& item : m_items) {
+        auto* life = dynamic_cast<DialogItemLife*>(item.get());
+        if (life && !life->finished) {
+            life->orphan = true;
+            (void)item.release();
+        }
+    }
+    m_items.clear();
+    CWnd::OnNcDestroy();
 }
 
 BOOL CDialog::OnInitDialog() { return TRUE; }

@@ -1,9 +1,12 @@
-// CDialog: a modal dialog built from a template described in code (registered as
-// a resource id, or given directly). DoModal creates the dialog over its owner,
+// CDialog: a dialog built from a template described in code (registered as a
+// resource id, or given directly). DoModal creates the dialog over its owner,
 // disables the owner, runs a local message loop until EndDialog and returns the
 // value passed to it (-1 when the dialog could not be created or the loop saw
-// WM_QUIT). Enter presses the default button, Esc cancels, Tab moves the focus
-// between tab stops.
+// WM_QUIT). Create makes a modeless dialog instead: it returns at once, the
+// application's message loop runs it, DestroyWindow ends it; it shows itself when
+// its template has WS_VISIBLE. Enter presses the default button, Esc cancels, Tab
+// moves the focus between tab stops (for a modeless dialog as long as the loop
+// offers its messages to PreTranslateMessage).
 #pragma once
 
 #include <memory>
@@ -20,6 +23,9 @@ public:
     ~CDialog() override;
 
     virtual INT_PTR DoModal();
+    using CWnd::Create;
+    BOOL Create(UINT templateId, CWnd* parent = nullptr);
+    BOOL Create(const DialogTemplate& dialogTemplate, CWnd* parent = nullptr);
     void EndDialog(int result);
     // Called once the items exist; TRUE puts the focus on the first tab stop.
     virtual BOOL OnInitDialog();
@@ -36,6 +42,7 @@ public:
     BOOL PreTranslateMessage(MSG* msg) override;
     void OnClose() override;
     BOOL OnEraseBkgnd(CDC* dc) override;
+    void OnNcDestroy() override;
 
     const DialogTemplate& Template() const { return m_template; }
 
@@ -44,6 +51,8 @@ protected:
     CWnd* m_pParentWnd = nullptr;
 
 private:
+    HWND OwnerWindow() const;
+    BOOL CreateModeless();
     bool LoadTemplate();
     bool CreateDialogWindow(HWND owner);
     bool CreateItems();
@@ -58,5 +67,6 @@ private:
     DialogTemplate m_template;
     std::vector<std::unique_ptr<CWnd>> m_items;
     bool m_endRequested = false;
+    bool m_modal = false;
     int m_result = -1;
 };

@@ -134,20 +134,33 @@ void CMenuBarCtrl::OpenItem(int index, bool fromKeyboard)
     platform::TrackMenuBar(*this, index, Owner(), fromKeyboard);
 }
 
-BOOL CMenuBarCtrl::OpenByMnemonic(UINT ch)
+int CMenuBarCtrl::BarMnemonic(UINT ch) const
 {
     if (ch > 0x7F)
-        return FALSE;
+        return -1;
     for (int i = 0; i < BarCount(); ++i) {
         CString text = platform::MenuItemText(m_menu, i);
         int amp = text.Find('&');
         if (amp >= 0 && amp + 1 < text.GetLength() &&
-            std::tolower(static_cast<unsigned char>(text[amp + 1])) == std::tolower(static_cast<int>(ch))) {
-            OpenItem(i, true);
-            return TRUE;
-        }
+            std::tolower(static_cast<unsigned char>(text[amp + 1])) == std::tolower(static_cast<int>(ch)))
+            return i;
     }
-    return FALSE;
+    return -1;
+}
+
+BOOL CMenuBarCtrl::OpenByMnemonic(UINT ch)
+{
+    int index = BarMnemonic(ch);
+    if (index < 0)
+        return FALSE;
+    OpenItem(index, true);
+    return TRUE;
+}
+
+void CMenuBarCtrl::SelectFromKeyboard()
+{
+    if (BarCount() > 0 && IsWindowVisible())
+        platform::SelectMenuBar(*this, Owner());
 }
 
 void CMenuBarCtrl::OnLButtonDown(UINT, CPoint point)

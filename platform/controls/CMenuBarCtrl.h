@@ -11,6 +11,7 @@
 
 class CMenuBarCtrl : public CWnd, public MenuBarLink {
 public:
+    using CWnd::Create;
     BOOL Create(CWnd* frame, UINT id);
     // The menu shown (not owned); redraws.
     void SetMenu(HMENU menu);
@@ -29,6 +30,9 @@ public:
     HMENU BarSubMenu(int index) const override;
     bool BarItemEnabled(int index) const override;
     void SetBarHot(int index) override;
+    int BarMnemonic(UINT key) const override;
+    // The bar selected from the keyboard (Alt pressed and released alone).
+    void SelectFromKeyboard();
 
     void OnPaint() override;
     BOOL OnEraseBkgnd(CDC* dc) override;

@@ -8,6 +8,7 @@
 
 class CMonthCalCtrl : public CWnd {
 public:
+    using CWnd::Create;
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
     // A calendar whose window is at pt with its minimum size.
     BOOL Create(DWORD style, const POINT& pt, CWnd* parent, UINT id);

@@ -26,5 +26,7 @@ DialogTemplate& DialogTemplate::Button(int id, const char* text, CRect r, bool i
 
 DialogTemplate& DialogTemplate::Edit(int id, const char* text, CRect r, DWORD style)
 {
-    return Item("EDIT", id, text, r, style | WS_TABSTOP | WS_BORDER, WS_EX_CLIENTEDGE);
+    // A dialog's edit box has the sunken edge alone, as the platform draws a
+    // bordered one in a dialog.
+    return Item("EDIT", id, text, r, (style | WS_TABSTOP) & ~WS_BORDER, WS_EX_CLIENTEDGE);
 }

@@ -120,6 +120,10 @@ void EditControl::PaintSelection(HDC dc)
 void EditControl::PaintCaret(HDC dc, COLORREF color)
 {
     CRect caret = m_layout.CaretRect(m_buffer.Caret()) + TextOrigin();
+    // Just before the character it stands at, where it does not touch the ink of
+    // the glyph, when there is room for it.
+    if (caret.left > 0)
+        caret.OffsetRect(-1, 0);
     CRect area = FormatRect();
     area.InflateRect(1, 0);   // a caret at the very end of the text still shows
     caret &= area;

@@ -229,7 +229,10 @@ Outcome MenuTracker::Run(HMENU menu, int x, int y, UINT align, int barIndex, boo
         if ((m >= WM_MOUSEFIRST && m <= WM_MOUSELAST) || (m >= kNcMouseFirst && m <= kNcMouseLast)) {
             HandleMouse(msg);
         } else if (m == WM_KEYDOWN || m == WM_SYSKEYDOWN) {
-            HandleKey(static_cast<UINT>(msg.wParam));
+            // A held Alt repeating (the one that opened the menu) is no new press.
+            const bool repeat = (static_cast<uintptr_t>(msg.lParam) & (1u << 30)) != 0;
+            if (!(repeat && msg.wParam == VK_MENU))
+                HandleKey(static_cast<UINT>(msg.wParam));
         } else if (m == WM_KEYUP || m == WM_SYSKEYUP || m == WM_CHAR || m == WM_SYSCHAR) {
             // Keys belong to the menu while it is open.
         } else if (m == WM_CANCELMODE) {
@@ -240,6 +243,16 @@ Outcome MenuTracker::Run(HMENU menu, int x, int y, UINT align, int barIndex, boo
     }
     return m_outcome;
 }
+
+} // namespace
+
+namespace platform {
+
+void SetTrackingMenu(bool on) { g_tracking = on; }
+
+} // namespace platform
+
+namespace {
 
 struct TrackingFlag {
     TrackingFlag() { g_tracking = true; }

@@ -27,6 +27,8 @@ public:
     virtual HMENU BarSubMenu(int index) const = 0;
     virtual bool BarItemEnabled(int index) const = 0;
     virtual void SetBarHot(int index) = 0;
+    // The item whose mnemonic is the key (a letter or digit), -1 for none.
+    virtual int BarMnemonic(UINT key) const { (void)key; return -1; }
 };
 
 namespace platform {
@@ -34,7 +36,14 @@ namespace platform {
 // Opens the bar's menu at index under its item and tracks it (and the neighbours
 // the user moves to). The chosen command is posted to owner; returns it, or 0.
 UINT TrackMenuBar(MenuBarLink& bar, int index, HWND owner, bool fromKeyboard);
-// True while a menu is being tracked.
+// The menu bar from the keyboard (after Alt pressed and released alone): its first
+// item is highlighted; Left and Right move the highlight, Down, Up or Enter open
+// the highlighted menu, a mnemonic opens its menu; Esc, Alt, F10 or a click end
+// it (the click then goes where it was made). Returns the command chosen, or 0.
+UINT SelectMenuBar(MenuBarLink& bar, HWND owner);
+// True while a menu is being tracked (or the bar selected from the keyboard).
 bool IsTrackingMenu();
+// Marks the bar's keyboard selection as running (one menu loop at a time).
+void SetTrackingMenu(bool on);
 
 } // namespace platform

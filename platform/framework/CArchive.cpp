@@ -18,10 +18,12 @@ UINT CArchive::Read(void* buffer, UINT count)
 
 void CArchive::Write(const void* buffer, UINT count)
 {
-    if (!IsStoring() || !buffer) {
+    if (!IsStoring() || (!buffer && count > 0)) {
         m_writeFailed = true;
         return;
     }
+    if (count == 0)
+        return;
     const auto* bytes = static_cast<const unsigned char*>(buffer);
     m_pending.insert(m_pending.end(), bytes, bytes + count);
 }

@@ -14,8 +14,6 @@ class CDocTemplate;
 class CFrameWnd;
 class CView;
 
-typedef struct __POSITION* POSITION;
-
 class CDocument : public CObject, public CCmdTarget {
 public:
     CDocument() = default;

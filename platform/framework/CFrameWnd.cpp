@@ -22,6 +22,7 @@
 #include "platform/host/Host.h"
 #include "platform/window/MessageApi.h"
 #include "platform/window/WindowApi.h"
+#include "platform/window/WindowStyles.h"
 
 namespace {
 
@@ -442,6 +443,8 @@ BOOL CFrameWnd::PreTranslateMessage(MSG* msg)
 {
     if (!msg || !IsTopLevelFrame())
         return FALSE;
+    if (TrackAloneAlt(*msg))
+        return TRUE;
     if (msg->message == WM_KEYDOWN || msg->message == WM_SYSKEYDOWN) {
         HACCEL accel = GetDefaultAccelerator();
         if (accel && ::TranslateAccelerator(m_hWnd, accel, msg))
@@ -450,6 +453,29 @@ BOOL CFrameWnd::PreTranslateMessage(MSG* msg)
     if (msg->message == WM_SYSKEYDOWN && HandleMenuKey(static_cast<UINT>(msg->wParam)))
         return TRUE;
     return FALSE;
+}
+
+// Alt pressed and released with nothing in between selects the menu bar.
+bool CFrameWnd::TrackAloneAlt(const MSG& msg)
+{
+    const UINT m = msg.message;
+    const bool alt = msg.wParam == VK_MENU;
+    if (m == WM_SYSKEYDOWN || m == WM_KEYDOWN) {
+        const bool repeat = (static_cast<uintptr_t>(msg.lParam) & (1u << 30)) != 0;
+        if (!(alt && repeat))
+            m_altAlone = alt;
+        return false;
+    }
+    if ((m == WM_SYSKEYUP || m == WM_KEYUP) && alt) {
+        const bool select = m_altAlone && m_menuBar && ::GetActiveWindow() == m_hWnd;
+        m_altAlone = false;
+        if (select)
+            m_menuBar->SelectFromKeyboard();
+        return select;
+    }
+    if ((m >= WM_LBUTTONDOWN && m <= WM_MBUTTONDBLCLK) || (m >= WM_NCLBUTTONDOWN && m <= WM_NCMBUTTONDBLCLK))
+        m_altAlone = false;
+    return false;
 }
 
 bool CFrameWnd::HandleMenuKey(UINT key)

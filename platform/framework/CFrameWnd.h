@@ -93,6 +93,7 @@ protected:
     void UpdateIndicator(UINT id, void* extra) const;
     // F10 and Alt with a mnemonic open the menu bar.
     bool HandleMenuKey(UINT key);
+    bool TrackAloneAlt(const MSG& msg);
 
     CString m_strTitle;
     CView* m_pViewActive = nullptr;
@@ -102,4 +103,5 @@ protected:
     std::unique_ptr<CMenuBarCtrl> m_menuBar;
     CCreateContext* m_pendingContext = nullptr;
     UINT m_lastPrompt = 0;
+    bool m_altAlone = false;   // Alt is down and no other key or click came since
 };

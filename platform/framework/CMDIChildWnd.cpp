@@ -2,6 +2,7 @@
 
 #include "platform/base/SysColors.h"
 #include "platform/base/SysMetrics.h"
+#include "platform/base/VirtualKeys.h"
 #include "platform/controls/UiTextState.h"
 #include "platform/framework/CDocTemplate.h"
 #include "platform/framework/CDocument.h"
@@ -173,6 +174,14 @@ void CMDIChildWnd::OnDestroy()
     CFrameWnd::OnDestroy();
 }
 
+void CMDIChildWnd::OnShowWindow(BOOL show, UINT status)
+{
+    CFrameWnd::OnShowWindow(show, status);
+    if (!show)
+        if (CMDIClientWnd* client = GetMDIClient())
+            client->ChildHiding(this);
+}
+
 CRect CMDIChildWnd::CaptionRect() const
 {
     if (m_zoomed)
@@ -235,6 +244,26 @@ void CMDIChildWnd::OnNcLButtonDblClk(UINT hit, CPoint point)
     CFrameWnd::OnNcLButtonDblClk(hit, point);
 }
 
+namespace {
+
+// Whether a message of the caption move ends it: a release of the left button,
+// whether it arrived for the frame (queued with the press, before the capture) or
+// for the client, a move that says the button is up, or a key.
+bool EndsCaptionMove(const MSG& msg)
+{
+    switch (msg.message) {
+    case WM_LBUTTONUP:
+    case WM_NCLBUTTONUP:
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_CANCELMODE: return true;
+    case WM_MOUSEMOVE: return !(msg.wParam & MK_LBUTTON);
+    default: return false;
+    }
+}
+
+} // namespace
+
 void CMDIChildWnd::DragCaption(CPoint start)
 {
     CWnd* parent = GetParent();
@@ -251,14 +280,14 @@ void CMDIChildWnd::DragCaption(CPoint start)
             ::PostQuitMessage(static_cast<int>(msg.wParam));
             break;
         }
-        if (msg.message == WM_MOUSEMOVE) {
+        const bool move = msg.message == WM_MOUSEMOVE || msg.message == WM_NCMOUSEMOVE;
+        if (move || msg.message == WM_LBUTTONUP || msg.message == WM_NCLBUTTONUP)
             MoveWindow(origin.left + msg.pt.x - start.x, origin.top + msg.pt.y - start.y, origin.Width(),
                        origin.Height());
-        } else if (msg.message == WM_LBUTTONUP || msg.message == WM_KEYDOWN) {
+        if (EndsCaptionMove(msg) || !(::GetKeyState(VK_LBUTTON) & 0x8000))
             break;
-        } else {
+        if (!move)
             ::DispatchMessage(&msg);
-        }
     }
     if (::IsWindow(self) && ::GetCapture() == self)
         ::ReleaseCapture();

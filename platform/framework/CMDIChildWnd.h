@@ -37,6 +37,7 @@ public:
     int OnCreate(LPCREATESTRUCT cs) override;
     void OnClose() override;
     void OnDestroy() override;
+    void OnShowWindow(BOOL show, UINT status) override;
     void OnNcPaint() override;
     int OnMouseActivate(CWnd* topLevel, UINT hitTest, UINT message) override;
     LRESULT OnNcHitTest(CPoint point) override;

@@ -41,11 +41,31 @@ void CMDIClientWnd::RemoveChild(CMDIChildWnd* child)
         m_maximized = false;
     if (!wasActive)
         return;
-    CMDIChildWnd* next = Active();
-    if (next && m_maximized)
-        FitMaximized(next);
+    // The next window in activation order takes over at once: its frame shows it
+    // active and its view gets the keyboard.
+    CMDIChildWnd* next = NextVisible(nullptr);
+    if (next) {
+        Activate(next);
+        return;
+    }
     if (m_frame)
-        m_frame->OnChildActivated(next);
+        m_frame->OnChildActivated(Active());
+}
+
+CMDIChildWnd* CMDIClientWnd::NextVisible(const CMDIChildWnd* leaving) const
+{
+    for (CMDIChildWnd* c : m_children)
+        if (c != leaving && c->IsWindowVisible())
+            return c;
+    return nullptr;
+}
+
+void CMDIClientWnd::ChildHiding(CMDIChildWnd* child)
+{
+    if (Active() != child)
+        return;
+    if (CMDIChildWnd* next = NextVisible(child))
+        Activate(next);
 }
 
 void CMDIClientWnd::Activate(CMDIChildWnd* child)
@@ -55,14 +75,16 @@ void CMDIClientWnd::Activate(CMDIChildWnd* child)
         return;
     CMDIChildWnd* previous = Active();
     std::rotate(m_children.begin(), it, it + 1);
+    if (previous == child)
+        previous = nullptr;
     if (m_maximized) {
-        if (previous && previous != child)
+        if (previous)
             previous->RestoreRect();
         FitMaximized(child);
     }
     child->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     child->BringWindowToTop();
-    if (previous && previous != child)
+    if (previous)
         previous->OnMDIActivate(FALSE, child, previous);
     child->OnMDIActivate(TRUE, child, previous);
     if (m_frame)

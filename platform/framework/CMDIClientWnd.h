@@ -13,10 +13,13 @@ class CMDIFrameWnd;
 
 class CMDIClientWnd : public CWnd {
 public:
+    using CWnd::Create;
     BOOL Create(CMDIFrameWnd* frame, UINT id);
 
     void AddChild(CMDIChildWnd* child);
+    // A child going away or hiding hands the activation to the next shown one.
     void RemoveChild(CMDIChildWnd* child);
+    void ChildHiding(CMDIChildWnd* child);
     // In activation order, the active one first.
     const std::vector<CMDIChildWnd*>& Children() const { return m_children; }
     // In the order they were opened (the Window menu's list).
@@ -38,6 +41,8 @@ public:
 
 private:
     void FitMaximized(CMDIChildWnd* child);
+    // The first shown child in activation order other than leaving.
+    CMDIChildWnd* NextVisible(const CMDIChildWnd* leaving) const;
     std::vector<CMDIChildWnd*> Arrangeable() const;
 
     CMDIFrameWnd* m_frame = nullptr;

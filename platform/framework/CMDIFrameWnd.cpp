@@ -238,6 +238,16 @@ void CMDIFrameWnd::OnDestroy()
     CFrameWnd::OnDestroy();
 }
 
+void CMDIFrameWnd::OnSetFocus(CWnd* oldWnd)
+{
+    CMDIChildWnd* active = MDIGetActive();
+    CView* view = active && active->IsWindowVisible() ? active->GetActiveView() : nullptr;
+    if (view && ::IsWindow(view->GetSafeHwnd()))
+        view->SetFocus();
+    else
+        CFrameWnd::OnSetFocus(oldWnd);
+}
+
 BOOL CMDIFrameWnd::PreTranslateMessage(MSG* msg)
 {
     if (CFrameWnd::PreTranslateMessage(msg))

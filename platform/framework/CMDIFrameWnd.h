@@ -41,6 +41,8 @@ public:
     void OnInitMenuPopup(CMenu* popup, UINT index, BOOL sysMenu) override;
     BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* info) override;
     void OnDestroy() override;
+    // The keyboard goes on to the active document window's view.
+    void OnSetFocus(CWnd* oldWnd) override;
     // Ctrl+F6 / Ctrl+Shift+F6 move between the document windows, Ctrl+F4 closes
     // the active one.
     BOOL PreTranslateMessage(MSG* msg) override;

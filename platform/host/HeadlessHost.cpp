@@ -75,6 +75,27 @@ COLORREF HeadlessHost::ScreenPixel(int x, int y) const
     return RGB((px >> 16) & 0xFF, (px >> 8) & 0xFF, px & 0xFF);
 }
 
+std::vector<COLORREF> HeadlessHost::ScreenPixels(const CRect& area) const
+{
+    CRect cut;
+    std::vector<COLORREF> pixels;
+    if (!cut.IntersectRect(area, m_screen))
+        return pixels;
+    cairo_surface_t* screen = ComposeScreen();
+    const unsigned char* data = cairo_image_surface_get_data(screen);
+    const int stride = cairo_image_surface_get_stride(screen);
+    pixels.reserve(static_cast<size_t>(cut.Width()) * static_cast<size_t>(cut.Height()));
+    for (int y = cut.top; y < cut.bottom; ++y) {
+        for (int x = cut.left; x < cut.right; ++x) {
+            uint32_t px;
+            std::copy_n(data + y * stride + x * 4, 4, reinterpret_cast<unsigned char*>(&px));
+            pixels.push_back(RGB((px >> 16) & 0xFF, (px >> 8) & 0xFF, px & 0xFF));
+        }
+    }
+    cairo_surface_destroy(screen);
+    return pixels;
+}
+
 bool HeadlessHost::SaveScreenshot(const char* path) const
 {
     if (!path)

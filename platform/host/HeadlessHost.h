@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/base/Geometry.h"
 #include "platform/host/Host.h"
@@ -53,6 +54,8 @@ public:
     // The screen as the user would see it: the visible top-level windows in
     // z-order over a desktop of COLOR_DESKTOP.
     COLORREF ScreenPixel(int x, int y) const;
+    // The pixels of an area of the screen, row by row (the area is cut to the screen).
+    std::vector<COLORREF> ScreenPixels(const CRect& area) const;
     bool SaveScreenshot(const char* path) const;
 
 private:

@@ -29,7 +29,10 @@ public:
     virtual void WindowMoved(HWND hwnd, const CRect& rect) = 0;
     virtual void WindowShown(HWND hwnd, bool visible) = 0;
     virtual void WindowTitleChanged(HWND hwnd, const char* title) { (void)hwnd; (void)title; }
+    // The window layer activated hwnd: bring it to the front (and give it the keyboard).
     virtual void RaiseWindow(HWND hwnd) { (void)hwnd; }
+    // hwnd belongs to owner (a dialog to its frame): kept above it, shown with it.
+    virtual void WindowOwned(HWND hwnd, HWND owner) { (void)hwnd; (void)owner; }
     // The window's backing store changed; show it.
     virtual void Present(HWND hwnd, cairo_surface_t* surface) = 0;
 

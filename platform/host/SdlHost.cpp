@@ -2,11 +2,13 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include <SDL.h>
 #include <cairo.h>
 
 #include "platform/base/Messages.h"
+#include "platform/host/FocusKeyFilter.h"
 #include "platform/window/Input.h"
 #include "platform/window/MessageApi.h"
 #include "platform/window/WindowApi.h"
@@ -58,6 +60,31 @@ input::Button ButtonOf(Uint8 b)
     return input::Button::Left;
 }
 
+// Windows the user never types into: menus, tips and other pop-ups that the
+// window layer does not activate.
+bool TakesKeyboard(HWND hwnd)
+{
+    const DWORD style = static_cast<DWORD>(::GetWindowLong(hwnd, GWL_STYLE));
+    const DWORD exStyle = static_cast<DWORD>(::GetWindowLong(hwnd, GWL_EXSTYLE));
+    const bool captioned = (style & WS_CAPTION) == WS_CAPTION;
+    return !(exStyle & WS_EX_NOACTIVATE) && !((exStyle & WS_EX_TOOLWINDOW) && !captioned);
+}
+
+KeyStreamEvent StreamEventOf(const SDL_Event& e)
+{
+    KeyStreamEvent k;
+    if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) {
+        k.kind = e.type == SDL_KEYDOWN ? KeyStreamEvent::KeyDown : KeyStreamEvent::KeyUp;
+        k.time = e.key.timestamp;
+        k.repeat = e.key.repeat != 0;
+    } else if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                                             e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)) {
+        k.kind = e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ? KeyStreamEvent::FocusLost : KeyStreamEvent::FocusGained;
+        k.time = e.window.timestamp;
+    }
+    return k;
+}
+
 } // namespace
 
 namespace {
@@ -87,6 +114,7 @@ std::unique_ptr<SdlHost> SdlHost::Create()
 {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return nullptr;
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -184,12 +212,36 @@ void SdlHost::WindowMoved(HWND hwnd, const CRect& rect)
 
 void SdlHost::WindowShown(HWND hwnd, bool visible)
 {
-    if (SDL_Window* w = Native(hwnd)) {
-        if (visible)
-            SDL_ShowWindow(w);
-        else
-            SDL_HideWindow(w);
+    SDL_Window* w = Native(hwnd);
+    if (!w)
+        return;
+    if (!visible) {
+        SDL_HideWindow(w);
+        return;
     }
+    // Without a window manager, showing a window moves the X keyboard focus to
+    // it; a pop-up that takes no keys hands it straight back to the window that
+    // had it.
+    SDL_Window* typing = SDL_GetKeyboardFocus();
+    SDL_ShowWindow(w);
+    if (!TakesKeyboard(hwnd) && typing && typing != w)
+        SDL_SetWindowInputFocus(typing);
+}
+
+void SdlHost::WindowOwned(HWND hwnd, HWND owner)
+{
+    SDL_Window* w = Native(hwnd);
+    SDL_Window* o = Native(owner);
+    if (w && o)
+        SDL_SetWindowModalFor(w, o);
+}
+
+// The X keyboard focus follows the window layer's active window.
+void SdlHost::FocusActive()
+{
+    SDL_Window* active = Native(::GetActiveWindow());
+    if (active && (SDL_GetWindowFlags(active) & SDL_WINDOW_SHOWN) && SDL_GetKeyboardFocus() != active)
+        SDL_SetWindowInputFocus(active);
 }
 
 void SdlHost::WindowTitleChanged(HWND hwnd, const char* title)
@@ -200,8 +252,12 @@ void SdlHost::WindowTitleChanged(HWND hwnd, const char* title)
 
 void SdlHost::RaiseWindow(HWND hwnd)
 {
-    if (SDL_Window* w = Native(hwnd); w && !m_inTranslate)
-        SDL_RaiseWindow(w);
+    SDL_Window* w = Native(hwnd);
+    if (!w || m_inTranslate)
+        return;
+    SDL_RaiseWindow(w);
+    if (TakesKeyboard(hwnd))
+        FocusActive();
 }
 
 void SdlHost::Present(HWND hwnd, cairo_surface_t* surface)
@@ -223,11 +279,49 @@ void SdlHost::Present(HWND hwnd, cairo_surface_t* surface)
     SDL_UpdateWindowSurface(w);
 }
 
+// The whole batch is read first, so that the key events the driver makes up
+// around a focus change can be told from the user's.
 void SdlHost::PumpEvents()
 {
+    std::vector<SDL_Event> batch;
     SDL_Event event;
     while (SDL_PollEvent(&event))
-        Translate(event);
+        batch.push_back(event);
+    if (batch.empty())
+        return;
+    std::vector<KeyStreamEvent> stream;
+    stream.reserve(batch.size());
+    for (const SDL_Event& e : batch)
+        stream.push_back(StreamEventOf(e));
+    const std::vector<bool> madeUp = FocusChangeKeys(stream);
+    for (size_t i = 0; i < batch.size(); ++i) {
+        if (madeUp[i])
+            continue;
+        // A key-down carries the text SDL reports right after it.
+        const SDL_Event& e = batch[i];
+        const char* text = nullptr;
+        if (e.type == SDL_KEYDOWN && i + 1 < batch.size() && batch[i + 1].type == SDL_TEXTINPUT)
+            text = batch[++i].text.text;
+        Translate(e, text);
+    }
+    ReleaseLostKeys();
+}
+
+// Keys the driver now holds released whose release it will never report (it
+// dropped them while another window had the focus) are released here.
+void SdlHost::ReleaseLostKeys()
+{
+    int count = 0;
+    const Uint8* state = SDL_GetKeyboardState(&count);
+    for (auto it = m_keysDown.begin(); it != m_keysDown.end();) {
+        if (it->second < count && !state[it->second]) {
+            const UINT vk = it->first;
+            it = m_keysDown.erase(it);
+            input::KeyLost(vk);
+        } else {
+            ++it;
+        }
+    }
 }
 
 bool SdlHost::WaitEvents(DWORD timeout)
@@ -240,7 +334,7 @@ bool SdlHost::WaitEvents(DWORD timeout)
     return true;
 }
 
-void SdlHost::Translate(const SDL_Event& event)
+void SdlHost::Translate(const SDL_Event& event, const char* text)
 {
     m_inTranslate = true;
     switch (event.type) {
@@ -264,7 +358,7 @@ void SdlHost::Translate(const SDL_Event& event)
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-        TranslateKey(event);
+        TranslateKey(event, text);
         break;
     case SDL_TEXTINPUT:
         input::Text(event.text.text);
@@ -282,25 +376,18 @@ void SdlHost::Translate(const SDL_Event& event)
     m_inTranslate = false;
 }
 
-// A key-down carries the text SDL reports right after it, so that translating the
-// key gives its character.
-void SdlHost::TranslateKey(const SDL_Event& event)
+void SdlHost::TranslateKey(const SDL_Event& event, const char* text)
 {
     const UINT vk = VirtualKeyFromSdl(event.key.keysym.sym, event.key.keysym.scancode);
     if (!vk)
         return;
     if (event.type == SDL_KEYUP) {
+        m_keysDown.erase(vk);
         input::Key(vk, false);
         return;
     }
-    SDL_Event next;
-    std::string text;
-    SDL_PumpEvents();
-    if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT) == 1) {
-        SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
-        text = next.text.text;
-    }
-    input::Key(vk, true, text.empty() ? nullptr : text.c_str(), event.key.repeat != 0);
+    m_keysDown[vk] = event.key.keysym.scancode;
+    input::Key(vk, true, text && *text ? text : nullptr, event.key.repeat != 0);
 }
 
 void SdlHost::TranslateWindowEvent(const SDL_Event& event)
@@ -327,8 +414,12 @@ void SdlHost::TranslateWindowEvent(const SDL_Event& event)
         ::PostMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-        if (::GetActiveWindow() != hwnd && !(::GetWindowLong(hwnd, GWL_EXSTYLE) & WS_EX_NOACTIVATE))
+        if (::GetActiveWindow() == hwnd)
+            break;
+        if (TakesKeyboard(hwnd) && ::IsWindowEnabled(hwnd))
             ::SetActiveWindow(hwnd);
+        else
+            FocusActive();
         break;
     default:
         break;

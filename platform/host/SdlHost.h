@@ -30,6 +30,7 @@ public:
     void WindowShown(HWND hwnd, bool visible) override;
     void WindowTitleChanged(HWND hwnd, const char* title) override;
     void RaiseWindow(HWND hwnd) override;
+    void WindowOwned(HWND hwnd, HWND owner) override;
     void Present(HWND hwnd, cairo_surface_t* surface) override;
 
     void PumpEvents() override;
@@ -51,12 +52,15 @@ private:
     HWND WindowOf(unsigned sdlWindowId) const;
     SDL_Window* Native(HWND hwnd) const;
     POINT ToScreen(unsigned sdlWindowId, int x, int y) const;
-    void Translate(const SDL_Event& event);
+    void Translate(const SDL_Event& event, const char* text = nullptr);
     void TranslateWindowEvent(const SDL_Event& event);
-    void TranslateKey(const SDL_Event& event);
+    void TranslateKey(const SDL_Event& event, const char* text);
+    void ReleaseLostKeys();
+    void FocusActive();
 
     std::map<HWND, SDL_Window*> m_windows;
     std::map<UINT, SDL_Cursor*> m_cursors;
+    std::map<UINT, int> m_keysDown;   // virtual key -> SDL scancode, as reported
     bool m_inTranslate = false;
 };
 

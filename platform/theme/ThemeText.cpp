@@ -72,7 +72,7 @@ LayoutPtr MakeLayout(cairo_t* cr, HDC dc, const std::string& text, DWORD flags, 
     if ((wrap || (flags & kEndEllipsis)) && width > 0)
         pango_layout_set_width(layout.get(), width * PANGO_SCALE);
     if (wrap)
-        pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+        pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD);
     if (flags & kEndEllipsis)
         pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_END);
     pango_layout_set_alignment(layout.get(), (flags & kRight)    ? PANGO_ALIGN_RIGHT

@@ -26,17 +26,19 @@ const CWnd CWnd::wndNoTopMost(HWND_NOTOPMOST);
 
 CWnd::~CWnd()
 {
-    if (!m_hWnd || !platform::win::WindowTree::Get().Find(m_hWnd))
-        return;
+    platform::win::WindowTree& tree = platform::win::WindowTree::Get();
     // The window must not outlive its object: destroy it, and detach the object
     // from a window whose destruction is already under way.
-    platform::win::Window* w = platform::win::WindowTree::Get().Find(m_hWnd);
+    platform::win::Window* w = m_hWnd ? tree.Find(m_hWnd) : nullptr;
     if (w && w->wnd == this) {
         ::DestroyWindow(m_hWnd);
-        if ((w = platform::win::WindowTree::Get().Find(m_hWnd)))
+        if ((w = tree.Find(m_hWnd)))
             w->wnd = nullptr;
     }
     m_hWnd = nullptr;
+    // A destroyed window whose handler is still running (the object was deleted
+    // from inside it) is finished later, without this object.
+    tree.DetachObject(this);
 }
 
 CWnd* CWnd::FromHandle(HWND hwnd)

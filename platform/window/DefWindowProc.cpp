@@ -221,8 +221,12 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_NCCREATE: {
         const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
-        if (cs && cs->lpszName && !IS_INTRESOURCE(cs->lpszName))
+        if (cs && cs->lpszName && !IS_INTRESOURCE(cs->lpszName)) {
             w->text = cs->lpszName;
+            // A top-level window made with a caption shows it from the start.
+            if (w->IsTopLevel() && !w->text.IsEmpty())
+                platform::GetHost().WindowTitleChanged(w->hwnd, w->text);
+        }
         return TRUE;
     }
     case WM_NCCALCSIZE: return NcCalcSize(w, wParam, lParam);

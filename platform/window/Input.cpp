@@ -219,6 +219,13 @@ void Key(UINT virtualKey, bool down, const char* text, bool repeat)
     win::MessageQueue::Get().PostInput(std::move(entry));
 }
 
+void KeyLost(UINT virtualKey)
+{
+    win::KeyboardState& keys = win::KeyboardState::Get();
+    keys.SetAsync(virtualKey, false);
+    keys.SetSync(virtualKey, false);
+}
+
 void Text(const char* utf8)
 {
     if (!utf8 || !g_utf8_validate(utf8, -1, nullptr))

@@ -17,6 +17,9 @@ void MouseWheel(int delta, POINT screen, bool horizontal = false);
 // A key press or release. text is what the key typed (UTF-8, may be null); it
 // becomes WM_CHAR when the key-down is translated.
 void Key(UINT virtualKey, bool down, const char* text = nullptr, bool repeat = false);
+// A key that was let go while another program had the keyboard: it is up from
+// now on, without a message (nobody here released it).
+void KeyLost(UINT virtualKey);
 // Text typed without a key of its own (an input method): WM_CHAR messages.
 void Text(const char* utf8);
 

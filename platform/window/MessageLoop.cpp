@@ -160,6 +160,23 @@ constexpr DWORD kIdleTimersBudgetMs = 10000;
 DWORD g_idleAdvanced = 0;
 uint64_t g_idleClock = 0;
 
+// Moves the manual clock on by timeout for a loop that waits with nothing but
+// time to wait for; false once the budget since the last input is spent.
+bool AdvanceIdleClock(DWORD timeout)
+{
+    // The clock moved since this loop last advanced it: a new wait begins.
+    if (platform::ClockMilliseconds() != g_idleClock)
+        g_idleAdvanced = 0;
+    if (g_idleAdvanced >= kIdleTimersBudgetMs) {
+        g_idleAdvanced = 0;
+        return false;
+    }
+    platform::AdvanceClock(timeout);
+    g_idleAdvanced += timeout;
+    g_idleClock = platform::ClockMilliseconds();
+    return true;
+}
+
 // Waits for the host; when no input can ever arrive the loop is ended with a
 // quit rather than hanging.
 void WaitForHost(DWORD limit)
@@ -173,20 +190,12 @@ void WaitForHost(DWORD limit)
         return;
     }
     if (timeout != INFINITE && platform::IsManualClock()) {
-        // The clock moved since this loop last advanced it: a new wait begins.
-        if (platform::ClockMilliseconds() != g_idleClock)
-            g_idleAdvanced = 0;
-        if (g_idleAdvanced < kIdleTimersBudgetMs) {
-            platform::AdvanceClock(timeout);
-            g_idleAdvanced += timeout;
-            g_idleClock = platform::ClockMilliseconds();
+        if (AdvanceIdleClock(timeout))
             return;
-        }
         std::fprintf(stderr, "window layer: only timers are pending and no input can arrive; posting WM_QUIT\n");
     } else {
         std::fprintf(stderr, "window layer: waiting for input that cannot arrive; posting WM_QUIT\n");
     }
-    g_idleAdvanced = 0;
     MessageQueue::Get().PostQuit(0);
 }
 
@@ -271,8 +280,17 @@ DWORD MsgWaitForMultipleObjects(DWORD count, const void*, BOOL, DWORD timeout, D
         return WAIT_OBJECT_0;
     PresentDirty();
     const uint64_t start = platform::ClockMilliseconds();
-    if (!platform::GetHost().WaitEvents(timeout) && timeout != INFINITE && platform::IsManualClock())
-        platform::AdvanceClock(static_cast<DWORD>(timeout - std::min<uint64_t>(timeout, platform::ClockMilliseconds() - start)));
+    if (platform::GetHost().WaitEvents(timeout)) {
+        g_idleAdvanced = 0;
+    } else if (timeout != INFINITE && platform::IsManualClock()) {
+        // A loop polling with a timeout (a drag) ends like any other loop once
+        // only time has passed for a while.
+        const auto waited = std::min<uint64_t>(timeout, platform::ClockMilliseconds() - start);
+        if (!AdvanceIdleClock(static_cast<DWORD>(timeout - waited))) {
+            std::fprintf(stderr, "window layer: a polling loop waits for input that cannot arrive; posting WM_QUIT\n");
+            MessageQueue::Get().PostQuit(0);
+        }
+    }
     platform::GetHost().PumpEvents();
     return SomethingWaiting() ? WAIT_OBJECT_0 : WAIT_TIMEOUT;
 }

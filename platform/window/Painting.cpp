@@ -45,9 +45,15 @@ Region VisibleRegion(const Window* w, bool clientOnly)
         }
     }
     if (w->style & WS_CLIPCHILDREN) {
+        // Children show only inside the client area (a maximised document window's
+        // frame lies outside it): the window's own frame stays its own.
+        const CRect client = RectAt(ClientOriginInSurface(w), w->client.Size());
         for (const Window* ch : w->children) {
-            if (ch->style & WS_VISIBLE)
-                vis.Subtract(RectAt(WindowOriginInSurface(ch), ch->rect.Size()));
+            if (!(ch->style & WS_VISIBLE))
+                continue;
+            CRect shown;
+            shown.IntersectRect(RectAt(WindowOriginInSurface(ch), ch->rect.Size()), client);
+            vis.Subtract(shown);
         }
     }
     return vis;
@@ -106,23 +112,56 @@ void InvalidateAll(Window* w, bool erase)
         InvalidateAll(c, erase);
 }
 
-void InvalidateUncovered(Window* parent, const Region& region, const Window* except)
+namespace {
+
+// Whatever of w and its descendants lies under region (w's client coordinates)
+// is repainted, frames included, whatever their clipping styles: the pixels there
+// are gone, not merely asked for again.
+void InvalidateExposed(Window* w, Region region, bool erase)
 {
-    if (!parent || parent->isDesktop)
+    Region own = region;
+    own.Intersect(ClientRectLocal(w));
+    if (own.IsEmpty())
         return;
-    InvalidateClient(parent, region, true);
-    for (Window* c : parent->children) {
-        if (c == except || !(c->style & WS_VISIBLE))
+    w->update.Add(own);
+    w->erase = w->erase || erase;
+    for (Window* c : w->children) {
+        if (!(c->style & WS_VISIBLE))
             continue;
-        Region part = region;
+        Region part = own;
         part.Intersect(c->rect);
         if (part.IsEmpty())
             continue;
         c->ncPaint = c->ncPaint || HasFrame(c);
         CPoint o = ChildClientOrigin(c);
         part.Translate(-o.x, -o.y);
-        if (parent->style & WS_CLIPCHILDREN)
-            InvalidateClient(c, part, true);
+        InvalidateExposed(c, part, erase);
+    }
+}
+
+} // namespace
+
+void InvalidateUncovered(Window* parent, const Region& region, const Window* except)
+{
+    if (!parent || parent->isDesktop || !IsVisibleChain(parent))
+        return;
+    Region own = region;
+    own.Intersect(ClientRectLocal(parent));
+    if (own.IsEmpty())
+        return;
+    parent->update.Add(own);
+    parent->erase = true;
+    for (Window* c : parent->children) {
+        if (c == except || !(c->style & WS_VISIBLE))
+            continue;
+        Region part = own;
+        part.Intersect(c->rect);
+        if (part.IsEmpty())
+            continue;
+        c->ncPaint = c->ncPaint || HasFrame(c);
+        CPoint o = ChildClientOrigin(c);
+        part.Translate(-o.x, -o.y);
+        InvalidateExposed(c, part, true);
     }
 }
 

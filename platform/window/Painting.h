@@ -18,8 +18,8 @@ void EnsureSurface(Window* top);
 void InvalidateClient(Window* w, Region region, bool erase);
 // The whole window, its frame and all its descendants (after a show or resize).
 void InvalidateAll(Window* w, bool erase);
-// Something over the parent's client area went away: repaint it and every child
-// under it except the one that moved.
+// Something over the parent's client area went away: repaint it and every window
+// under it (children, their descendants and frames) except the one that moved.
 void InvalidateUncovered(Window* parent, const Region& region, const Window* except);
 // null region: everything.
 void Validate(Window* w, const Region* region);

@@ -168,8 +168,11 @@ HWND CreateWindowFor(CWnd* object, CREATESTRUCT cs)
     LinkTop(parent, w);
     w->client = CRect(0, 0, w->rect.Width(), w->rect.Height());
     const HWND h = w->hwnd;
-    if (w->IsTopLevel())
+    if (w->IsTopLevel()) {
         GetHost().WindowCreated(h, w->rect, w->style, w->exStyle);
+        if (w->owner)
+            GetHost().WindowOwned(h, w->owner->hwnd);
+    }
 
     cs.hwndParent = parent->isDesktop ? (w->owner ? w->owner->hwnd : nullptr) : parent->hwnd;
     cs.x = w->rect.left;

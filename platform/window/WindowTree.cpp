@@ -73,6 +73,14 @@ void WindowTree::Release(Window* window)
     m_owned.erase(window);
 }
 
+void WindowTree::DetachObject(const CWnd* object)
+{
+    for (auto& entry : m_owned) {
+        if (entry.second->dead && entry.second->wnd == object)
+            entry.second->wnd = nullptr;
+    }
+}
+
 void WindowTree::ForEach(const std::function<void(Window*)>& fn)
 {
     std::function<void(Window*)> walk = [&](Window* w) {

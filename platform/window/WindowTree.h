@@ -22,6 +22,9 @@ public:
     // the window runs any more.
     void Forget(Window* window);
     void Release(Window* window);
+    // The object of a destroyed window goes while a handler of that window still
+    // runs: the record, kept until the handler returns, forgets the object.
+    void DetachObject(const CWnd* object);
     void SetScreenSize(int width, int height);
     // Every live window, parents before children, top-level windows topmost first.
     void ForEach(const std::function<void(Window*)>& fn);

@@ -2,6 +2,7 @@
 
 #include "app/AppResources.h"
 #include "grid/themes/VekThemes.h"
+#include "platform/window/CClientDC.h"
 
 void DemoGridTest::SetUp()
 {
@@ -85,6 +86,20 @@ void DemoGridTest::MakeCurrent(int col, long row)
     grid.GotoCell(col, row);
     grid.m_grid->SetFocus();
     RunUntilIdle();
+}
+
+std::string DemoGridTest::SideHeadingInk(long row)
+{
+    const CRect r = CellRect(0, row);
+    CClientDC dc(grid.m_sideHdg);
+    std::string ink;
+    for (int y = r.top; y < r.bottom - 1; ++y) {
+        for (int x = 2; x < grid.m_GI->m_sideHdgWidth - 2; ++x) {
+            const COLORREF c = dc.GetPixel(x, y);
+            ink += GetRValue(c) + GetGValue(c) + GetBValue(c) < 300 ? '#' : '.';
+        }
+    }
+    return ink;
 }
 
 void DemoGridTest::UseLook(int look)

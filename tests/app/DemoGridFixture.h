@@ -31,6 +31,9 @@ protected:
     void ShowRow(long row);
     // Makes (col, row) the current cell and gives the cell area the focus.
     void MakeCurrent(int col, long row);
+    // The side-heading cell of the row as dark ('#') and light ('.') pixels, row by
+    // row, its two outer pixels on each side left out: it shows the row's name.
+    std::string SideHeadingInk(long row);
     // Switches the look: 0 classic, 1 Style1, 2 Style2; repaints the grid.
     void UseLook(int look);
     // Brings the section whose heading is headingRow to the top and saves

@@ -1,7 +1,9 @@
 // The real program on a real X server (Xvfb): it shows its main window with a
 // maximised document window whose grid shows the Standard section, and Ctrl+N,
-// typed as a user types it, opens a second document window. The screen is read
-// from the server's frame buffer file; keys are injected with the X test
+// typed as a user types it, opens a second document window; Ctrl+F opens the
+// find dialog as a window of its own, where a typed text and Enter find a cell;
+// a click on the "Defaults" tab shows the second sheet. The screen is read from
+// the server's frame buffer file; keys and clicks are injected with the X test
 // extension, loaded at run time. Skipped only when Xvfb or the X libraries are
 // missing.
 #include <gtest/gtest.h>
@@ -221,9 +223,16 @@ public:
         Load(m_x11, "XTranslateCoordinates", m_translate);
         Load(m_test, "XTestFakeKeyEvent", m_fakeKey);
         Load(m_test, "XTestFakeMotionEvent", m_fakeMotion);
+        Load(m_test, "XTestFakeButtonEvent", m_fakeButton);
         if (!m_open || !m_close || !m_root || !m_queryTree || !m_fetchName || !m_free || !m_keycode || !m_sync ||
-            !m_translate || !m_fakeKey || !m_fakeMotion)
+            !m_translate || !m_fakeKey || !m_fakeMotion || !m_fakeButton)
             return false;
+        // A window may go between listing and asking for its name (a tooltip, a
+        // closing dialog): the error is expected, not a reason to end the test.
+        int (*setHandler)(int (*)(Display*, void*)) = nullptr;
+        Load(m_x11, "XSetErrorHandler", setHandler);
+        if (setHandler)
+            setHandler([](Display*, void*) { return 0; });
         m_display = m_open(name.c_str());
         return m_display != nullptr;
     }
@@ -263,6 +272,22 @@ public:
         m_fakeKey(m_display, m_keycode(m_display, keysym), down ? 1 : 0, 0);
         m_sync(m_display, 0);
     }
+    // Lower-case letters and spaces, whose key symbols are their characters.
+    void Type(const std::string& text)
+    {
+        for (char c : text) {
+            Key(static_cast<unsigned char>(c), true);
+            Key(static_cast<unsigned char>(c), false);
+        }
+    }
+    void Click(int x, int y)
+    {
+        MovePointer(x, y);
+        m_fakeButton(m_display, 1, 1, 0);
+        m_sync(m_display, 0);
+        m_fakeButton(m_display, 1, 0, 0);
+        m_sync(m_display, 0);
+    }
 
 private:
     template <class F>
@@ -285,10 +310,21 @@ private:
     int (*m_translate)(Display*, Window, Window, int, int, int*, int*, Window*) = nullptr;
     int (*m_fakeKey)(Display*, unsigned, int, unsigned long) = nullptr;
     int (*m_fakeMotion)(Display*, int, int, int, unsigned long) = nullptr;
+    int (*m_fakeButton)(Display*, unsigned, int, unsigned long) = nullptr;
 };
 
 constexpr unsigned long kControlL = 0xFFE3;
 constexpr unsigned long kLetterN = 0x006E;
+constexpr unsigned long kLetterF = 0x0066;
+constexpr unsigned long kReturn = 0xFF0D;
+
+std::string Names(XLib& x)
+{
+    std::string names;
+    for (const XLib::TopLevel& t : x.TopLevels())
+        names += " [" + t.name + "]";
+    return names;
+}
 
 bool FindTitle(XLib& x, const std::string& title, XLib::TopLevel* found)
 {
@@ -314,7 +350,9 @@ void UseClassicLook(const ScratchDir& config)
 bool HeadlessBlueCell(const ScratchDir& config, int* left, int* bottom)
 {
     const std::string png = config.File("headless.png");
-    pid_t pid = Spawn({ZORVEL_PROGRAM, "--screenshot", png}, {"XDG_CONFIG_HOME=" + config.Path(), "DISPLAY="});
+    // Leak checking is the test programs' business; the picture run only draws.
+    pid_t pid = Spawn({ZORVEL_PROGRAM, "--screenshot", png},
+                      {"XDG_CONFIG_HOME=" + config.Path(), "DISPLAY=", "ASAN_OPTIONS=detect_leaks=0"});
     int status = 0;
     if (pid <= 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return false;
@@ -371,6 +409,120 @@ TEST(RealWindow, TheProgramShowsItsGridAndCtrlNOpensASecondDocument)
     EXPECT_TRUE(WaitFor([&] { return FindTitle(x, "Zorvel - Zorvel2", &second); }, 30000))
         << "Ctrl+N opened no second document window";
     Stop(program);
+}
+
+// The program started on its own server in the classic look, its main window
+// found and the Standard section painted (the blue cell located on the screen).
+struct RunningProgram {
+    ~RunningProgram() { Stop(pid); }
+
+    // False with skip set when the server or the X libraries are missing; test
+    // failures are reported as they happen.
+    bool Start(std::string* skip)
+    {
+        if (!server.Start()) {
+            *skip = "Xvfb could not be started";
+            return false;
+        }
+        if (!x.Open(server.Display())) {
+            *skip = "the X libraries or the X test extension are not available";
+            return false;
+        }
+        UseClassicLook(config);
+        pid = Spawn({ZORVEL_PROGRAM}, {"DISPLAY=" + server.Display(), "SDL_VIDEODRIVER=x11",
+                                       "XDG_CONFIG_HOME=" + config.Path(), "ASAN_OPTIONS=detect_leaks=0"});
+        EXPECT_GT(pid, 0);
+        EXPECT_TRUE(WaitFor([&] { return FindTitle(x, "Zorvel - Zorvel1", &main); }, 30000)) << "no main window";
+        const bool painted = WaitFor([&] { return Read() && screen.FindBlueCell(&blueLeft, &blueBottom); }, 30000);
+        EXPECT_TRUE(painted) << "the Standard section was not found on the screen";
+        return pid > 0 && painted;
+    }
+    bool Read() { return screen.Read(server.FrameBuffer()); }
+    bool BlueCellShown()
+    {
+        int left = 0, bottom = 0;
+        return screen.FindBlueCell(&left, &bottom);
+    }
+    bool HeadingRowsShown()
+    {
+        int left = 0, top = 0;
+        return screen.FindBlock(0xF0F0F0, 60, 3, &left, &top);
+    }
+
+    XServer server;
+    XLib x;
+    ScratchDir config;
+    pid_t pid = -1;
+    XLib::TopLevel main{};
+    Screen screen;
+    int blueLeft = 0, blueBottom = 0;
+};
+
+TEST(RealWindow, CtrlFOpensTheFindDialogAndEnterFindsACell)
+{
+    RunningProgram program;
+    std::string skip;
+    if (!program.Start(&skip)) {
+        if (!skip.empty())
+            GTEST_SKIP() << skip;
+        return;
+    }
+    XLib& x = program.x;
+    x.MovePointer(program.blueLeft + 10, program.blueBottom - 5);
+    x.Key(kControlL, true);
+    x.Key(kLetterF, true);
+    x.Key(kLetterF, false);
+    x.Key(kControlL, false);
+    XLib::TopLevel dialog{};
+    ASSERT_TRUE(WaitFor([&] { return FindTitle(x, "Find", &dialog); }, 30000)) << "Ctrl+F showed no Find window"
+                                                                               << Names(x);
+    EXPECT_TRUE(program.Read() && program.BlueCellShown()) << "the dialog leaves the Standard section in view";
+    // The title of the Pie Chart section's second part, a hundred rows down: the
+    // grid scrolls to it, and the Standard section leaves the screen.
+    x.Type("editable values");
+    x.Key(kReturn, true);
+    x.Key(kReturn, false);
+    EXPECT_TRUE(WaitFor([&] { return program.Read() && !program.BlueCellShown() && program.HeadingRowsShown(); },
+                        30000))
+        << "Enter in the dialog did not bring the found cell into view";
+}
+
+TEST(RealWindow, AClickOnTheSecondTabShowsTheSecondSheet)
+{
+    RunningProgram program;
+    std::string skip;
+    if (!program.Start(&skip)) {
+        if (!skip.empty())
+            GTEST_SKIP() << skip;
+        return;
+    }
+    const Screen& screen = program.screen;
+    // The grid's left edge: the blue cell (2, 5) lies after the side heading (105)
+    // and columns 0 and 1 (30 + 75). The tab strip starts there, below the cells:
+    // its scroll bar's black top line (33 pixels), then the current tab's open top.
+    const int gridLeft = program.blueLeft - 210;
+    int stripTop = -1;
+    for (int y = program.blueBottom; y + 10 < screen.height && stripTop < 0; ++y) {
+        bool line = screen.At(gridLeft + 33, y) == 0xFFFFFF;
+        for (int dx = 0; dx <= 32 && line; ++dx)
+            line = screen.At(gridLeft + dx, y) == 0;
+        if (line)
+            stripTop = y;
+    }
+    ASSERT_GE(stripTop, 0) << "no tab strip below the cells";
+    // Along the current tab's top, the first black pixel is its right edge; the
+    // second tab lies beyond it.
+    int edge = gridLeft + 34;
+    while (edge < screen.width && screen.At(edge, stripTop + 1) != 0)
+        ++edge;
+    ASSERT_LT(edge, screen.width);
+    program.x.Click(edge + 20, stripTop + 8);
+    EXPECT_TRUE(WaitFor([&] { return program.Read() && !program.BlueCellShown() && !program.HeadingRowsShown(); },
+                        30000))
+        << "the second sheet, with the grid's plain defaults, was not shown";
+    program.x.Click(gridLeft + 45, stripTop + 8);
+    EXPECT_TRUE(WaitFor([&] { return program.Read() && program.BlueCellShown(); }, 30000))
+        << "the first tab did not bring the catalogue back";
 }
 
 } // namespace

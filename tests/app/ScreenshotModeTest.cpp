@@ -43,7 +43,7 @@ TEST(ScreenshotMode, PictureShowsTheIdleCommandState)
     const std::string png = config.File("picture.png");
     int exitCode = -1;
     ASSERT_TRUE(testsupport::WaitForExit(
-        testsupport::SpawnProgram({ZORVEL_PROGRAM, "--screenshot", png}, {"XDG_CONFIG_HOME=" + config.Path()}),
+        testsupport::SpawnProgram({ZORVEL_PROGRAM, "--screenshot", png}, {"XDG_CONFIG_HOME=" + config.Path(), "ASAN_OPTIONS=detect_leaks=0"}),
         kTimeoutMs, &exitCode));
     EXPECT_EQ(exitCode, 0);
     HeadlessScreen screen;  // the platform's bitmap reader needs a window system

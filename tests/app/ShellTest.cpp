@@ -162,6 +162,23 @@ TEST_F(ZorvelShell, ResetReturnsTheActiveGridToDefaultSizes)
     EXPECT_STREQ(grid.QuickGetText(4, 5), "Right Center") << "cells stay";
 }
 
+// At start-up and after Ctrl+N the new sheet has the keyboard: a key moves its
+// current cell without a click first.
+TEST_F(ZorvelShell, TheActiveDocumentsSheetHasTheKeyboard)
+{
+    StartApp();
+    for (int document = 0; document < 2; ++document) {
+        SCOPED_TRACE(document);
+        CCellTypeDemoGrid& grid = ViewOf(Main()->MDIGetActive())->m_grid;
+        EXPECT_EQ(CWnd::GetFocus(), grid.m_grid) << "the cell area has the focus";
+        const long row = grid.GetCurrentRow();
+        PressKey(VK_DOWN);
+        Pump();
+        EXPECT_EQ(grid.GetCurrentRow(), row + 1);
+        CtrlN();
+    }
+}
+
 TEST_F(ZorvelShell, AboutBoxShowsTheVersion)
 {
     StartApp();

@@ -7,9 +7,9 @@ root=${1:?source dir}
 cd "$root" || exit 2
 status=0
 pattern='#[[:space:]]*include[[:space:]]*[<"](SDL|cairo|pango|glib|fontconfig)'
-hits=$(grep -rnE "$pattern" grid app 2>/dev/null)
+hits=$(grep -rnE "$pattern" grid app testkit 2>/dev/null)
 if [ -n "$hits" ]; then
-  echo "grid/ and app/ must not include SDL, Cairo, Pango or GLib headers:"
+  echo "grid/, app/ and testkit/ must not include SDL, Cairo, Pango or GLib headers:"
   echo "$hits"
   status=1
 fi

@@ -3,45 +3,45 @@
 #include "platform/base/VirtualKeys.h"
 
 namespace {
-std::string Cell(int col, long row)
-{
-    return std::to_string(col) + "," + std::to_string(row);
-}
-
-void Log(std::vector<std::string>* log, const std::string& entry)
+void Log(std::vector<std::string>* log, const CallLine& line)
 {
     if (log)
-        log->push_back(entry);
+        log->push_back("ds " + line.Text());
 }
 }  // namespace
 
 int EditSource::OnEditStart(int col, long row, CWnd**)
 {
-    Log(log, "ds start " + Cell(col, row));
+    Log(log, CallLine("EditStart") << col << row);
     return startAnswer;
 }
 
 int EditSource::OnEditVerify(int col, long row, CWnd*, UINT* vcKey)
 {
-    Log(log, "ds verify " + Cell(col, row));
+    Log(log, CallLine("EditVerify") << col << row << static_cast<long>(*vcKey));
     return rejected.count(*vcKey) ? 0 : 1;
 }
 
-int EditSource::OnEditFinish(int col, long row, CWnd*, const char*, int cancelFlag)
+int EditSource::OnEditFinish(int col, long row, CWnd*, const char* text, int cancelFlag)
 {
-    Log(log, "ds finish " + Cell(col, row) + " " + std::to_string(cancelFlag));
+    Log(log, CallLine("EditFinish") << col << row << text << cancelFlag);
     return finishAnswer;
 }
 
 int EditSource::OnEditContinue(int oldCol, long oldRow, int* newCol, long* newRow)
 {
-    Log(log, "ds continue " + Cell(oldCol, oldRow) + ">" + Cell(*newCol, *newRow));
+    Log(log, CallLine("EditContinue") << oldCol << oldRow << *newCol << *newRow);
     return continueAnswer;
+}
+
+EditCtrl::EditCtrl()
+{
+    LogOnly({"EditStart", "EditVerify", "EditFinish", "EditContinue", "SetCell", "KillFocus"});
 }
 
 int EditCtrl::OnEditStart(int col, long row, CWnd** edit)
 {
-    log.push_back("start " + Cell(col, row));
+    const int answer = RecordingCtrl::OnEditStart(col, row, edit);
     if (startReplacesWithNone)
         *edit = nullptr;
     if (startMakesReadOnly) {
@@ -50,48 +50,22 @@ int EditCtrl::OnEditStart(int col, long row, CWnd** edit)
         cell.SetReadOnly(1);
         SetCell(col, row, &cell);
     }
-    return startAnswer;
+    return answer;
 }
 
-int EditCtrl::OnEditVerify(int col, long row, CWnd*, UINT* vcKey)
+int EditCtrl::OnEditVerify(int col, long row, CWnd* edit, UINT* vcKey)
 {
-    log.push_back("verify " + Cell(col, row));
+    const int answer = RecordingCtrl::OnEditVerify(col, row, edit, vcKey);
     if (*vcKey == replaceFrom)
         *vcKey = replaceTo;
-    return rejected.count(*vcKey) ? 0 : 1;
+    return rejected.count(*vcKey) ? 0 : answer;
 }
 
-int EditCtrl::OnEditFinish(int col, long row, CWnd*, const char* text, int cancelFlag)
+void EditCtrl::OnGetCell(int col, long row, CVekCell* cell)
 {
-    log.push_back("finish " + Cell(col, row) + " '" + (text ? text : "(null)") + "' " + std::to_string(cancelFlag));
-    return finishAnswer;
-}
-
-int EditCtrl::OnEditContinue(int oldCol, long oldRow, int* newCol, long* newRow)
-{
-    log.push_back("continue " + Cell(oldCol, oldRow) + ">" + Cell(*newCol, *newRow));
-    return continueAnswer;
-}
-
-int EditCtrl::OnCanMove(int, long, int, long)
-{
-    return canMove;
-}
-
-void EditCtrl::OnSetCell(int col, long row, CVekCell*)
-{
-    log.push_back("set " + Cell(col, row));
-}
-
-void EditCtrl::OnGetCell(int col, long row, CVekCell*)
-{
+    RecordingCtrl::OnGetCell(col, row, cell);
     if (col == watchCol && row == watchRow)
         ++watchedGets;
-}
-
-void EditCtrl::OnKillFocus(int section, CWnd*)
-{
-    log.push_back("killfocus " + std::to_string(section));
 }
 
 void EditingTest::SetUp()
@@ -103,7 +77,7 @@ void EditingTest::SetUp()
     ctrl.SetNumberRows(5, TRUE);
     ctrl.m_grid->SetFocus();
     RunUntilIdle();
-    source.log = &ctrl.log;
+    source.log = &ctrl.calls;
 }
 
 void EditingTest::UseSource()

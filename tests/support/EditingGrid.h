@@ -1,16 +1,17 @@
-// Test helpers for editing in place: a control on a frame of the headless host
-// that logs the edit notifications and can veto them, a data source that does the
-// same, and a fixture that types into the editor and reads what was stored.
+// Test helpers for editing in place: a recording control on a frame of the
+// headless host that logs the edit notifications, a data source that logs its side
+// of them in the same format and can veto them, and a fixture that types into the editor and reads what was stored.
 #pragma once
 
 #include <set>
 #include <string>
 #include <vector>
 
-#include "grid/control/VekCtrl.h"
 #include "support/HeadlessFixture.h"
+#include "support/RecordingCtrl.h"
 
-// Logs the data source's side of editing; answers with the values set here.
+// Logs the data source's side of editing as "ds " and a line in the recording
+// control's format; answers with the values set here.
 class EditSource : public CVekMem {
 public:
     int OnEditStart(int col, long row, CWnd** edit) override;
@@ -25,26 +26,18 @@ public:
     std::set<UINT> rejected;
 };
 
-// Logs the edit notifications as short strings, e.g. "finish 1,2 'text' 0".
-class EditCtrl : public CVekCtrl {
+// Logs the edit notifications, the stores and the focus losses; can also take the
+// editor away or lock the cell as an edit starts, refuse and replace characters
+// after logging them, and count the reads of one cell.
+class EditCtrl : public RecordingCtrl {
 public:
+    EditCtrl();
     int OnEditStart(int col, long row, CWnd** edit) override;
     int OnEditVerify(int col, long row, CWnd* edit, UINT* vcKey) override;
-    int OnEditFinish(int col, long row, CWnd* edit, const char* text, int cancelFlag) override;
-    int OnEditContinue(int oldCol, long oldRow, int* newCol, long* newRow) override;
-    int OnCanMove(int oldCol, long oldRow, int newCol, long newRow) override;
-    void OnSetCell(int col, long row, CVekCell* cell) override;
     void OnGetCell(int col, long row, CVekCell* cell) override;
-    void OnKillFocus(int section, CWnd* newWnd) override;
-    using CVekCtrl::OnKillFocus;
 
-    std::vector<std::string> log;
-    int startAnswer = 1;
     bool startReplacesWithNone = false;
     bool startMakesReadOnly = false;
-    int finishAnswer = 1;
-    int continueAnswer = 1;
-    int canMove = 1;
     std::set<UINT> rejected;
     UINT replaceFrom = 0, replaceTo = 0;
     // OnGetCell counts the reads of this cell.

@@ -30,71 +30,33 @@ BOOL ClaimingType::OnKeyDown(int, long, UINT* vcKey)
     return TRUE;
 }
 
-void InputCtrl::OnLClicked(int col, long row, int updn, RECT*, POINT*, int processed)
+InputCtrl::InputCtrl()
 {
-    log.push_back(Cell(updn ? "L down" : "L up", col, row) + " p" + std::to_string(processed));
+    LogOnly({"LClicked", "RClicked", "DClicked", "KeyDown", "CharDown", "SetFocus", "KillFocus", "ViewMoved"});
 }
 
-void InputCtrl::OnRClicked(int col, long row, int updn, RECT*, POINT*, int processed)
+void InputCtrl::LogMoves()
 {
-    log.push_back(Cell(updn ? "R down" : "R up", col, row) + " p" + std::to_string(processed));
-}
-
-void InputCtrl::OnDClicked(int col, long row, RECT*, POINT*, int processed)
-{
-    log.push_back(Cell("D", col, row) + " p" + std::to_string(processed));
-}
-
-void InputCtrl::OnMouseMove(int col, long row, POINT*, UINT, int processed)
-{
-    if (logMoves)
-        log.push_back(Cell("move", col, row) + " p" + std::to_string(processed));
-}
-
-void InputCtrl::OnKeyDown(UINT* vcKey, int processed)
-{
-    log.push_back("key " + std::to_string(*vcKey) + " p" + std::to_string(processed));
-}
-
-void InputCtrl::OnCharDown(UINT* vcKey, int processed)
-{
-    log.push_back("char " + std::to_string(*vcKey) + " p" + std::to_string(processed));
-}
-
-void InputCtrl::OnSetFocus(int section)
-{
-    log.push_back("setfocus " + std::to_string(section));
-}
-
-void InputCtrl::OnKillFocus(int section, CWnd*)
-{
-    log.push_back("killfocus " + std::to_string(section));
-}
-
-void InputCtrl::OnViewMoved(int section, long oldPos, long newPos)
-{
-    log.push_back("view " + std::to_string(section) + " " + std::to_string(oldPos) + ">" + std::to_string(newPos));
-}
-
-int InputCtrl::OnDrawFocusRect(CDC* dc, RECT* rect)
-{
-    focusRects.emplace_back(*rect);
-    return CVekCtrl::OnDrawFocusRect(dc, rect);
+    LogOnly({"LClicked", "RClicked", "DClicked", "KeyDown", "CharDown", "SetFocus", "KillFocus", "ViewMoved",
+             "MouseMove"});
 }
 
 int InputCtrl::OnGetContextHelpID(int col, long row, int section)
 {
+    RecordingCtrl::OnGetContextHelpID(col, row, section);
     return section * 1000000 + col * 1000 + static_cast<int>(row);
 }
 
-int InputCtrl::OnHint(int col, long row, int, CString* text)
+int InputCtrl::OnHint(int col, long row, int section, CString* text)
 {
+    RecordingCtrl::OnHint(col, row, section, text);
     *text = Cell("tip", col, row).c_str();
     return 1;
 }
 
 int InputCtrl::OnVScrollHint(long row, CString* text)
 {
+    RecordingCtrl::OnVScrollHint(row, text);
     *text = std::to_string(row).c_str();
     return 1;
 }
@@ -111,7 +73,7 @@ void InputTest::Create(int width, int height, int cols, long rows)
 void InputTest::Settle()
 {
     RunUntilIdle();
-    ctrl.log.clear();
+    ctrl.calls.clear();
     ctrl.focusRects.clear();
 }
 

@@ -1,5 +1,5 @@
-// Test helpers for the cell area's input and the scroll bars: a control that logs
-// the input notifications, a cell type that claims left presses and logs what it
+// Test helpers for the cell area's input and the scroll bars: a recording control
+// that logs the input notifications, a cell type that claims left presses and logs what it
 // receives, and a fixture that shows the control on the headless screen with cells
 // of the default sizes (75 × 20) and maps cells to screen points.
 #pragma once
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "grid/control/VekCtrl.h"
 #include "support/HeadlessFixture.h"
+#include "support/RecordingCtrl.h"
 
 // Claims every left press when `claim` is set; logs clicks and moves.
 class ClaimingType : public CVekCellType {
@@ -22,25 +22,15 @@ public:
     UINT replaceKey = 0;  // non-zero: every key becomes this one
 };
 
-class InputCtrl : public CVekCtrl {
+// Logs the input notifications (moves only after LogMoves); hints and help ids name
+// the cell they are asked for.
+class InputCtrl : public RecordingCtrl {
 public:
-    void OnLClicked(int col, long row, int updn, RECT* rect, POINT* point, int processed) override;
-    void OnRClicked(int col, long row, int updn, RECT* rect, POINT* point, int processed) override;
-    void OnDClicked(int col, long row, RECT* rect, POINT* point, int processed) override;
-    void OnMouseMove(int col, long row, POINT* point, UINT nFlags, int processed) override;
-    void OnKeyDown(UINT* vcKey, int processed) override;
-    void OnCharDown(UINT* vcKey, int processed) override;
-    void OnSetFocus(int section) override;
-    void OnKillFocus(int section, CWnd* newWnd) override;
-    void OnViewMoved(int section, long oldPos, long newPos) override;
-    int OnDrawFocusRect(CDC* dc, RECT* rect) override;
+    InputCtrl();
+    void LogMoves();
     int OnGetContextHelpID(int col, long row, int section) override;
     int OnHint(int col, long row, int section, CString* text) override;
     int OnVScrollHint(long row, CString* text) override;
-
-    std::vector<std::string> log;
-    std::vector<CRect> focusRects;
-    bool logMoves = false;
 };
 
 class InputTest : public HeadlessTest {

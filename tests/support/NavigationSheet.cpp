@@ -1,16 +1,16 @@
 #include "support/NavigationSheet.h"
 
 namespace {
-std::string Pair(long a, long b)
+void Log(std::vector<std::string>* log, const CallLine& line)
 {
-    return std::to_string(a) + ">" + std::to_string(b);
+    if (log)
+        log->push_back("ds " + line.Text());
 }
 }  // namespace
 
 int NavSource::OnHitBottom(long numRows, long rowsPast, long* rowsFound)
 {
-    if (log)
-        log->push_back("ds bottom " + std::to_string(numRows) + "," + std::to_string(rowsPast));
+    Log(log, CallLine("HitBottom") << numRows << rowsPast);
     if (rowsToAdd > 0 && m_ctrl) {
         m_ctrl->SetNumberRows(numRows + rowsToAdd, FALSE);
         *rowsFound = rowsToAdd;
@@ -20,14 +20,12 @@ int NavSource::OnHitBottom(long numRows, long rowsPast, long* rowsFound)
 
 void NavSource::OnRowChange(long oldRow, long newRow)
 {
-    if (log)
-        log->push_back("ds row " + Pair(oldRow, newRow));
+    Log(log, CallLine("RowChange") << oldRow << newRow);
 }
 
 void NavSource::OnColChange(int oldCol, int newCol)
 {
-    if (log)
-        log->push_back("ds col " + Pair(oldCol, newCol));
+    Log(log, CallLine("ColChange") << oldCol << newCol);
 }
 
 int NavSource::OnCanMove(int, long, int, long)
@@ -37,7 +35,9 @@ int NavSource::OnCanMove(int, long, int, long)
 
 NavCtrl::NavCtrl()
 {
-    source.log = &log;
+    LogOnly({"CanMove", "CanViewMove", "HitBottom", "ColChange", "RowChange", "CellChange", "LeftColChange",
+             "TopRowChange", "ColSized"});
+    source.log = &calls;
     source.m_ctrl = this;
     m_GI->m_defDataSource = &source;
 }
@@ -49,44 +49,11 @@ NavCtrl::~NavCtrl()
         sheet->m_defDataSource = sheet->m_memDataSource;
 }
 
-int NavCtrl::OnCanMove(int oldCol, long oldRow, int newCol, long newRow)
-{
-    log.push_back("can " + std::to_string(oldCol) + "," + std::to_string(oldRow) + ">" + std::to_string(newCol) +
-                  "," + std::to_string(newRow));
-    return canMove;
-}
-
-int NavCtrl::OnCanViewMove(int oldLeftCol, long oldTopRow, int newLeftCol, long newTopRow)
-{
-    log.push_back("view " + std::to_string(oldLeftCol) + "," + std::to_string(oldTopRow) + ">" +
-                  std::to_string(newLeftCol) + "," + std::to_string(newTopRow));
-    return canViewMove;
-}
-
-void NavCtrl::OnHitBottom(long numRows, long rowsPast, long rowsFound)
-{
-    log.push_back("bottom " + std::to_string(numRows) + "," + std::to_string(rowsPast) + "," +
-                  std::to_string(rowsFound));
-}
-
-void NavCtrl::OnColChange(int oldCol, int newCol) { log.push_back("col " + Pair(oldCol, newCol)); }
-void NavCtrl::OnRowChange(long oldRow, long newRow) { log.push_back("row " + Pair(oldRow, newRow)); }
-
-void NavCtrl::OnCellChange(int oldCol, int newCol, long oldRow, long newRow)
-{
-    log.push_back("cell " + Pair(oldCol, newCol) + " " + Pair(oldRow, newRow));
-}
-
-void NavCtrl::OnLeftColChange(int oldCol, int newCol) { log.push_back("left " + Pair(oldCol, newCol)); }
-void NavCtrl::OnTopRowChange(long oldRow, long newRow) { log.push_back("top " + Pair(oldRow, newRow)); }
-
 void NavCtrl::OnColSized(int col, int* width)
 {
-    log.push_back("sized " + std::to_string(col) + "," + std::to_string(*width));
+    RecordingCtrl::OnColSized(col, width);
     *width += colSizedAdd;
 }
-
-void NavCtrl::OnTrackingWindowMove(RECT*, RECT*) {}
 
 void NavCtrl::Shape(int cols, long rows, int width, int height)
 {
@@ -94,7 +61,7 @@ void NavCtrl::Shape(int cols, long rows, int width, int height)
     m_GI->m_gridHeight = height;
     SetNumberCols(cols, FALSE);
     SetNumberRows(rows, FALSE);
-    log.clear();
+    calls.clear();
 }
 
 void NavCtrl::SeeEverything()

@@ -1,14 +1,15 @@
-// Test helpers for sizes and navigation: a control that logs the notifications of
-// moves and can veto them, a memory data source that does the same, and a sheet of
+// Test helpers for sizes and navigation: a recording control that logs the
+// notifications of moves, a memory data source that does the same, and a sheet of
 // a given shape in a cell area of a given size (no window needed).
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "grid/control/VekCtrl.h"
+#include "support/RecordingCtrl.h"
 
-// Logs the data source's side of a move; vetoes when told to.
+// Logs the data source's side of a move, as "ds " and a line in the recording
+// control's format; vetoes when told to.
 class NavSource : public CVekMem {
 public:
     int OnHitBottom(long numRows, long rowsPast, long* rowsFound) override;
@@ -22,22 +23,13 @@ public:
     long rowsToAdd = 0;
 };
 
-// Logs every move notification as a short string, e.g. "row 2>3".
-class NavCtrl : public CVekCtrl {
+// Logs the move notifications (and its data source's side of them) into calls.
+class NavCtrl : public RecordingCtrl {
 public:
     NavCtrl();
     ~NavCtrl() override;
 
-    int OnCanMove(int oldCol, long oldRow, int newCol, long newRow) override;
-    int OnCanViewMove(int oldLeftCol, long oldTopRow, int newLeftCol, long newTopRow) override;
-    void OnHitBottom(long numRows, long rowsPast, long rowsFound) override;
-    void OnColChange(int oldCol, int newCol) override;
-    void OnRowChange(long oldRow, long newRow) override;
-    void OnCellChange(int oldCol, int newCol, long oldRow, long newRow) override;
-    void OnLeftColChange(int oldCol, int newCol) override;
-    void OnTopRowChange(long oldRow, long newRow) override;
     void OnColSized(int col, int* width) override;
-    void OnTrackingWindowMove(RECT* origRect, RECT* newRect) override;
 
     // Gives the sheet cols × rows in a cell area of width × height, current cell at
     // (0, 0), the log cleared.
@@ -46,9 +38,6 @@ public:
     void SeeEverything();
 
     NavSource source;
-    std::vector<std::string> log;
-    int canMove = 1;
-    int canViewMove = 1;
     int colSizedAdd = 0;  // OnColSized adds this to every width
 };
 

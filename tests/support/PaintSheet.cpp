@@ -21,43 +21,35 @@ void RecordingType::DrawText(CDC* dc, RECT* rect, int offset, int col, long row,
 PaintCtrl::PaintCtrl()
 {
     recorderIndex = AddCellType(&recorder);
+    // Painting reads every cell: only what the paint tests look at is logged.
+    LogOnly({"DrawFocusRect"});
+    answers["GetDefBackColor " + std::to_string(VEK_SECTION_GRID)] = emptyColor;
 }
 
-void PaintCtrl::OnGetCell(int, long, CVekCell* cell)
+void PaintCtrl::OnGetCell(int col, long row, CVekCell* cell)
 {
+    RecordingCtrl::OnGetCell(col, row, cell);
     if (!cell->IsPropertySet(CELLPROP_CELLTYPE))
         cell->SetCellType(recorderIndex);
 }
 
-COLORREF PaintCtrl::OnGetDefBackColor(int section)
-{
-    return section == VEK_SECTION_GRID ? emptyColor : CVekCtrl::OnGetDefBackColor(section);
-}
-
-int PaintCtrl::OnDrawFocusRect(CDC* dc, RECT* rect)
-{
-    focusRects.emplace_back(rect);
-    return CVekCtrl::OnDrawFocusRect(dc, rect);
-}
-
 void PaintCtrl::OnTopRowChange(long oldRow, long newRow)
 {
-    CVekCtrl::OnTopRowChange(oldRow, newRow);
+    RecordingCtrl::OnTopRowChange(oldRow, newRow);
     if (onTopRowChange)
         onTopRowChange();
 }
 
 void PaintCtrl::OnHitBottom(long numRows, long rowsPast, long rowsFound)
 {
-    CVekCtrl::OnHitBottom(numRows, rowsPast, rowsFound);
+    RecordingCtrl::OnHitBottom(numRows, rowsPast, rowsFound);
     if (onHitBottom)
         onHitBottom(numRows);
 }
 
 void PaintTest::Create(int width, int height, int cols, long rows)
 {
-    ASSERT_TRUE(CreateSheetWindow(*this, ctrl, frame, width, height, cols, rows));
-    ctrl.RedrawAll();
+    ASSERT_TRUE(ShowSheetWindow(*this, ctrl, frame, width, height, cols, rows));
     Settle();
 }
 
@@ -66,6 +58,7 @@ void PaintTest::Settle()
     RunUntilIdle();
     ctrl.recorder.draws.clear();
     ctrl.recorder.texts.clear();
+    ctrl.calls.clear();
     ctrl.focusRects.clear();
 }
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "grid/control/VekCtrl.h"
 #include "support/HeadlessFixture.h"
+#include "support/RecordingCtrl.h"
 
 struct DrawCall {
     int col;
@@ -36,13 +36,14 @@ public:
     std::vector<TextCall> texts;
 };
 
-// Every cell without a type of its own is drawn by the recording type.
-class PaintCtrl : public CVekCtrl {
+// Every cell without a type of its own is drawn by the recording type; the cell
+// area fills its empty parts with emptyColor.
+class PaintCtrl : public RecordingCtrl {
 public:
+    static constexpr COLORREF emptyColor = RGB(10, 200, 30);
+
     PaintCtrl();
     void OnGetCell(int col, long row, CVekCell* cell) override;
-    COLORREF OnGetDefBackColor(int section) override;
-    int OnDrawFocusRect(CDC* dc, RECT* rect) override;
     void OnTopRowChange(long oldRow, long newRow) override;
     void OnHitBottom(long numRows, long rowsPast, long rowsFound) override;
 
@@ -53,8 +54,6 @@ public:
 
     RecordingType recorder;
     int recorderIndex = -1;
-    COLORREF emptyColor = RGB(10, 200, 30);
-    std::vector<CRect> focusRects;
 };
 
 class PaintTest : public HeadlessTest {

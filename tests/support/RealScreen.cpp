@@ -40,6 +40,16 @@ using CloseDisplayFn = int (*)(void*);
 using FlushFn = int (*)(void*);
 using FakeMotionFn = int (*)(void*, int, int, int, unsigned long);
 using FakeButtonFn = int (*)(void*, unsigned, int, unsigned long);
+using FakeKeyFn = int (*)(void*, unsigned, int, unsigned long);
+using KeysymToKeycodeFn = unsigned char (*)(void*, unsigned long);
+using XWindow = unsigned long;
+using RootWindowFn = XWindow (*)(void*);
+using QueryTreeFn = int (*)(void*, XWindow, XWindow*, XWindow*, XWindow**, unsigned*);
+using FetchNameFn = int (*)(void*, XWindow, char**);
+using FreeFn = int (*)(void*);
+using GetInputFocusFn = int (*)(void*, XWindow*, int*);
+using GetTransientForHintFn = int (*)(void*, XWindow, XWindow*);
+using SyncFn = int (*)(void*, int);
 
 template <class Fn>
 Fn Symbol(void* lib, const char* name)
@@ -122,6 +132,11 @@ bool RealScreen::StartServer()
     setenv("DISPLAY", m_display.c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
     return true;
+}
+
+bool RealScreen::StartInput()
+{
+    return StartServer() && LoadTestExtension();
 }
 
 bool RealScreen::InstallSdlHost()
@@ -227,11 +242,63 @@ void RealScreen::Button(unsigned button, bool down)
     Symbol<FlushFn>(m_x11, "XFlush")(m_conn);
 }
 
-// The frame buffer file is an XWD dump at 32 bits per pixel.
-bool RealScreen::Pixel(int x, int y, COLORREF& color) const
+void RealScreen::Key(unsigned long keysym, bool down)
 {
-    std::ifstream in(m_dir + "/Xvfb_screen0", std::ios::binary);
-    std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const unsigned char code = Symbol<KeysymToKeycodeFn>(m_x11, "XKeysymToKeycode")(m_conn, keysym);
+    Symbol<FakeKeyFn>(m_xtst, "XTestFakeKeyEvent")(m_conn, code, down ? 1 : 0, 0);
+    Symbol<FlushFn>(m_x11, "XFlush")(m_conn);
+}
+
+namespace {
+
+std::string NameOf(void* x11, void* conn, XWindow window)
+{
+    char* name = nullptr;
+    std::string result;
+    if (window > 1 && Symbol<FetchNameFn>(x11, "XFetchName")(conn, window, &name) && name) {
+        result = name;
+        Symbol<FreeFn>(x11, "XFree")(name);
+    }
+    return result;
+}
+
+} // namespace
+
+std::string RealScreen::FocusedTitle() const
+{
+    Symbol<SyncFn>(m_x11, "XSync")(m_conn, 0);
+    XWindow focus = 0;
+    int revert = 0;
+    Symbol<GetInputFocusFn>(m_x11, "XGetInputFocus")(m_conn, &focus, &revert);
+    return focus <= 1 ? "(none)" : NameOf(m_x11, m_conn, focus);
+}
+
+std::string RealScreen::TransientForTitle(const std::string& title) const
+{
+    Symbol<SyncFn>(m_x11, "XSync")(m_conn, 0);
+    XWindow root = Symbol<RootWindowFn>(m_x11, "XDefaultRootWindow")(m_conn), parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!Symbol<QueryTreeFn>(m_x11, "XQueryTree")(m_conn, root, &root, &parent, &children, &count))
+        return "";
+    std::string result;
+    for (unsigned i = 0; i < count; ++i) {
+        XWindow owner = 0;
+        if (NameOf(m_x11, m_conn, children[i]) == title &&
+            Symbol<GetTransientForHintFn>(m_x11, "XGetTransientForHint")(m_conn, children[i], &owner))
+            result = NameOf(m_x11, m_conn, owner);
+    }
+    if (children)
+        Symbol<FreeFn>(m_x11, "XFree")(children);
+    return result;
+}
+
+// The frame buffer file is an XWD dump at 32 bits per pixel.
+bool RealScreen::Capture(testsupport::PngPixels* screen) const
+{
+    std::ifstream in(m_dir + "/Xvfb_screen0", std::ios::binary | std::ios::ate);
+    std::vector<unsigned char> data(in ? static_cast<size_t>(in.tellg()) : 0);
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()));
     if (data.size() < 100)
         return false;
     const uint32_t headerSize = BigEndian(data, 0);
@@ -239,12 +306,32 @@ bool RealScreen::Pixel(int x, int y, COLORREF& color) const
     const uint32_t bitsPerPixel = BigEndian(data, 44);
     const uint32_t bytesPerLine = BigEndian(data, 48);
     const uint32_t colors = BigEndian(data, 76);
-    const size_t at = headerSize + colors * 12 + static_cast<size_t>(y) * bytesPerLine + static_cast<size_t>(x) * 4;
-    if (bitsPerPixel != 32 || at + 4 > data.size())
+    const int width = static_cast<int>(BigEndian(data, 16));
+    const int height = static_cast<int>(BigEndian(data, 20));
+    const size_t start = headerSize + size_t(colors) * 12;
+    if (bitsPerPixel != 32 || start + size_t(bytesPerLine) * size_t(height) > data.size())
         return false;
-    const uint32_t px = byteOrder == 0 ? (uint32_t(data[at]) | (uint32_t(data[at + 1]) << 8) |
-                                          (uint32_t(data[at + 2]) << 16) | (uint32_t(data[at + 3]) << 24))
-                                       : BigEndian(data, at);
+    screen->width = width;
+    screen->height = height;
+    screen->pixels.resize(size_t(width) * size_t(height));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const size_t at = start + size_t(y) * bytesPerLine + size_t(x) * 4;
+            const uint32_t px = byteOrder == 0 ? (uint32_t(data[at]) | (uint32_t(data[at + 1]) << 8) |
+                                                  (uint32_t(data[at + 2]) << 16))
+                                               : BigEndian(data, at);
+            screen->pixels[size_t(y) * size_t(width) + size_t(x)] = px & 0xFFFFFF;
+        }
+    }
+    return true;
+}
+
+bool RealScreen::Pixel(int x, int y, COLORREF& color) const
+{
+    testsupport::PngPixels screen;
+    if (!Capture(&screen) || x < 0 || y < 0 || x >= screen.width || y >= screen.height)
+        return false;
+    const uint32_t px = screen.At(x, y);
     color = RGB((px >> 16) & 0xFF, (px >> 8) & 0xFF, px & 0xFF);
     return true;
 }

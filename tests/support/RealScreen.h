@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/base/Types.h"
+#include "support/ProgramRun.h"
 
 class RealScreen {
 public:
@@ -27,6 +28,9 @@ public:
     // The steps of Start for tests that need no pointer input: the server alone
     // (DISPLAY then names it), and the SDL host on it with the real clock.
     bool StartServer();
+    // The server and its test extension, for driving a program started on it: the
+    // test itself keeps whatever host it has.
+    bool StartInput();
     bool InstallSdlHost();
     // Runs the message loop for about ms milliseconds of real time.
     void Pump(int ms);
@@ -34,8 +38,18 @@ public:
     // 4 and 5 the wheel up and down.
     void MovePointer(int x, int y);
     void Button(unsigned button, bool down);
+    // A key by its X key symbol (0x61 'a', 0xFF0D Return, 0xFFE9 the left Alt).
+    void Key(unsigned long keysym, bool down);
+    // Everything the server shows, as 0xRRGGBB pixels.
+    bool Capture(testsupport::PngPixels* screen) const;
     // A pixel of what the X server shows.
     bool Pixel(int x, int y, COLORREF& color) const;
+    // The title of the window with the X keyboard focus: "" when it has none,
+    // "(none)" when no window has the focus.
+    std::string FocusedTitle() const;
+    // The title of the window that the top-level window with this title is
+    // transient for ("" when it is not, or there is no such window).
+    std::string TransientForTitle(const std::string& title) const;
 
     std::string error;
 

@@ -11,3 +11,13 @@ bool CreateSheetWindow(HeadlessScreen& screen, CVekCtrl& ctrl, CWnd*& frame, int
     ctrl.SetNumberRows(rows);
     return true;
 }
+
+bool ShowSheetWindow(HeadlessScreen& screen, CVekCtrl& ctrl, CWnd*& frame, int width, int height, int cols,
+                     long rows)
+{
+    if (!CreateSheetWindow(screen, ctrl, frame, width, height, cols, rows))
+        return false;
+    ctrl.RedrawAll();
+    screen.RunUntilIdle();
+    return true;
+}

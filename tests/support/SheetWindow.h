@@ -8,3 +8,6 @@
 // False when the control could not be created; frame is set either way.
 bool CreateSheetWindow(HeadlessScreen& screen, CVekCtrl& ctrl, CWnd*& frame, int width, int height, int cols,
                        long rows);
+// The same, then the whole control painted once.
+bool ShowSheetWindow(HeadlessScreen& screen, CVekCtrl& ctrl, CWnd*& frame, int width, int height, int cols,
+                     long rows);

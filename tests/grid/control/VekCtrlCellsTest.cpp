@@ -22,7 +22,7 @@ protected:
         CVekCell cell;
         return ctrl.GetCell(col, row, &cell) == 0 ? cell.GetPropertyFlags() : -1;
     }
-    RecordingCtrl ctrl;
+    SheetCtrl ctrl;
 };
 
 TEST_F(VekCtrlCells, IndirectReadLayersDefaultsStoredRecordAndApplication)
@@ -42,7 +42,7 @@ TEST_F(VekCtrlCells, IndirectReadLayersDefaultsStoredRecordAndApplication)
     EXPECT_EQ(cell.GetAlignment(), ALIGN_CENTER) << "the stored record lies over the default";
     EXPECT_EQ(cell.GetBackColor(), RGB(255, 0, 0));
     EXPECT_STREQ(cell.GetText(), "from app");
-    EXPECT_EQ(ctrl.calls, (std::vector<std::string>{"get 1,2"}));
+    EXPECT_EQ(ctrl.calls, (std::vector<std::string>{"GetCell 1 2"}));
 }
 
 TEST_F(VekCtrlCells, IndirectReadPassesTheDataColumnToTheApplication)
@@ -55,7 +55,7 @@ TEST_F(VekCtrlCells, IndirectReadPassesTheDataColumnToTheApplication)
     ctrl.calls.clear();
     ctrl.GetCellIndirect(3, 1, &cell);
     EXPECT_STREQ(cell.GetText(), "via col 0");
-    EXPECT_EQ(ctrl.calls, (std::vector<std::string>{"get 0,1"}));
+    EXPECT_EQ(ctrl.calls, (std::vector<std::string>{"GetCell 0 1"}));
 }
 
 TEST_F(VekCtrlCells, RowPastTheLastGivesOnlyTheDefaultLayer)

@@ -104,24 +104,15 @@ TEST(VekCtrlNotify, TheSheetsDataSourceSortsThroughTheControl)
 }
 
 // A cell type reports through its own notification to the control's.
-class Reporting : public RecordingCtrl {
-public:
-    int OnCellTypeNotify(long typeId, int col, long row, long msg, long param) override
-    {
-        calls.push_back("notify " + std::to_string(typeId) + "," + std::to_string(col) + "," +
-                        std::to_string(row) + "," + std::to_string(msg) + "," + std::to_string(param));
-        return 7;
-    }
-};
-
 TEST(VekCtrlNotify, CellTypesReportToTheirControl)
 {
-    Reporting ctrl;
+    RecordingCtrl ctrl;
+    ctrl.answers["CellTypeNotify"] = 7;
     CVekCellType type;
     ctrl.AddCellType(&type);
     ctrl.calls.clear();
     EXPECT_EQ(type.OnCellTypeNotify(type.m_ID, 1, 2, 3, 4), 7);
-    EXPECT_EQ(ctrl.calls, (std::vector<std::string>{"notify 4,1,2,3,4"}));
+    EXPECT_EQ(ctrl.calls, (std::vector<std::string>{"CellTypeNotify 4 1 2 3 4"}));
 
     CVekCellType loose;
     EXPECT_EQ(loose.OnCellTypeNotify(0, 0, 0, 0, 0), 0) << "a type without control";
@@ -133,7 +124,7 @@ TEST(VekCtrlNotify, KillFocusWithAWindowReachesTheShortForm)
     RecordingCtrl ctrl;
     ctrl.calls.clear();
     ctrl.OnKillFocus(1, static_cast<CWnd*>(nullptr));
-    EXPECT_EQ(ctrl.calls, (std::vector<std::string>{"kill 1"}));
+    EXPECT_EQ(ctrl.calls, (std::vector<std::string>{"KillFocus 1"}));
 }
 
 TEST(VekCellTypeOverlap, OnlyPlainLeftAlignedCellsOverflow)

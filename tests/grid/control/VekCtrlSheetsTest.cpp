@@ -84,10 +84,10 @@ TEST(VekCtrlSheets, CountsOutsideTheLimitsAreRefused)
 
 TEST(VekCtrlSheets, NewSheetsAreSetUpWhileCurrent)
 {
-    RecordingCtrl ctrl;
+    SheetCtrl ctrl;
     ctrl.calls.clear();
     ASSERT_EQ(ctrl.SetNumberSheets(3), 0);
-    EXPECT_EQ(ctrl.calls, (std::vector<std::string>{"sheet 1", "sheet 2"}));
+    EXPECT_EQ(ctrl.calls, (std::vector<std::string>{"SheetSetup 1", "SheetSetup 2"}));
     EXPECT_EQ(ctrl.setupWhileCurrent, (std::vector<bool>{true, true}));
     EXPECT_EQ(ctrl.m_GI, ctrl.m_sheets[0]) << "the previous sheet is current again";
     EXPECT_EQ(ctrl.m_grid->m_GI, ctrl.m_sheets[0]);

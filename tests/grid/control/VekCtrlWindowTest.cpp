@@ -14,17 +14,12 @@ namespace {
 // A control that records its set-up and the messages it passes on.
 class WindowCtrl : public RecordingCtrl {
 public:
-    void OnSetup() override { calls.push_back("setup"); }
-    void OnSetupDone() override { calls.push_back("setup done"); }
-    void OnMenuCommand(int col, long row, int section, int item) override
-    {
-        calls.push_back("menu " + std::to_string(col) + "," + std::to_string(row) + "," + std::to_string(section) +
-                        "," + std::to_string(item));
-    }
-    void OnAdjustComponentSizes(RECT* grid, RECT*, RECT*, RECT*, RECT*, RECT*, RECT*) override
+    void OnAdjustComponentSizes(RECT* grid, RECT* topHdg, RECT* sideHdg, RECT* cnrBtn, RECT* vScroll, RECT* hScroll,
+                                RECT* tabs) override
     {
         if (shrinkGrid)
             grid->bottom -= 50;
+        RecordingCtrl::OnAdjustComponentSizes(grid, topHdg, sideHdg, cnrBtn, vScroll, hScroll, tabs);
     }
     BOOL PreCreateWindow(CREATESTRUCT& cs) override { return refuseCreation ? FALSE : CVekCtrl::PreCreateWindow(cs); }
 
@@ -64,15 +59,11 @@ protected:
 
 TEST_F(VekCtrlWindow, CreateGridMakesTheChildWindowsAndRunsTheSetUp)
 {
+    // The first paint reads cells; only the set-up notifications count here.
+    ctrl.LogOnly({"Setup", "SetupDone", "SheetSetup"});
     ctrl.calls.clear();
     Create(300, 200);
-    // The first paint reads cells ("get …"); only the set-up notifications count here.
-    std::vector<std::string> setup;
-    for (const std::string& call : ctrl.calls) {
-        if (call.rfind("get ", 0) != 0)
-            setup.push_back(call);
-    }
-    EXPECT_EQ(setup, (std::vector<std::string>{"setup", "setup done", "sheet 0"}));
+    EXPECT_EQ(ctrl.calls, (std::vector<std::string>{"Setup", "SetupDone", "SheetSetup 0"}));
     EXPECT_TRUE(ctrl.GetStyle() & WS_CLIPCHILDREN);
     EXPECT_EQ(ctrl.GetDlgCtrlID(), 77);
     EXPECT_TRUE(ctrl.m_GI->m_paintEnabled);
@@ -204,7 +195,7 @@ TEST_F(VekCtrlWindow, MessagesTheControlAnswersItself)
     ctrl.calls.clear();
     ctrl.SendMessage(WM_COMMAND, 1003, 0);
     ctrl.SendMessage(WM_COMMAND, 999, 0);
-    EXPECT_EQ(ctrl.calls, (std::vector<std::string>{"menu 2,5,1,1003"}));
+    EXPECT_EQ(ctrl.calls, (std::vector<std::string>{"MenuCommand 2 5 1 1003"}));
 
     ctrl.m_GI->m_hdgDefaults->SetBackColor(RGB(255, 0, 0));
     ctrl.SendMessage(WM_SYSCOLORCHANGE);

@@ -37,7 +37,7 @@ TEST_F(EditFocus, LosingTheFocusFinishesUnlessItLeavesForAnotherWindowWithTheSwi
         RunUntilIdle();
         Type("now");
         RunUntilIdle();
-        ctrl.log.clear();
+        ctrl.calls.clear();
         if (c.toOtherWindow) {
             ClickClient(other, CPoint(20, 20));
         } else {
@@ -53,14 +53,14 @@ TEST_F(EditFocus, LosingTheFocusFinishesUnlessItLeavesForAnotherWindowWithTheSwi
             EXPECT_EQ(ctrl.GetCurrentCol(), 2);
             EXPECT_EQ(ctrl.GetCurrentRow(), 3);
         }
-        ASSERT_FALSE(ctrl.log.empty());
-        EXPECT_EQ(ctrl.log.front(), "killfocus 1");
-        EXPECT_NE(std::find(ctrl.log.begin(), ctrl.log.end(),
-                            std::string("finish 1,1 'now' ") + (c.stored ? "0" : "1")),
-                  ctrl.log.end());
+        ASSERT_FALSE(ctrl.calls.empty());
+        EXPECT_EQ(ctrl.calls.front(), "KillFocus 1");
+        EXPECT_NE(std::find(ctrl.calls.begin(), ctrl.calls.end(),
+                            std::string("EditFinish 1 1 'now' ") + (c.stored ? "0" : "1")),
+                  ctrl.calls.end());
         // A click elsewhere never continues in another cell.
-        EXPECT_EQ(std::count_if(ctrl.log.begin(), ctrl.log.end(),
-                                [](const std::string& e) { return e.rfind("start", 0) == 0; }),
+        EXPECT_EQ(std::count_if(ctrl.calls.begin(), ctrl.calls.end(),
+                                [](const std::string& e) { return e.rfind("EditStart", 0) == 0; }),
                   0);
         frame->SetActiveWindow();
         RunUntilIdle();
@@ -69,7 +69,7 @@ TEST_F(EditFocus, LosingTheFocusFinishesUnlessItLeavesForAnotherWindowWithTheSwi
 
 TEST_F(EditFocus, ARefusedFinishOnFocusLossTakesTheFocusBack)
 {
-    ctrl.finishAnswer = 0;
+    ctrl.answers["EditFinish"] = 0;
     ASSERT_EQ(ctrl.StartEdit(2, 2, 'r'), 0);
     RunUntilIdle();
     CRect cell;
@@ -84,7 +84,7 @@ TEST_F(EditFocus, ARefusedFinishOnFocusLossTakesTheFocusBack)
     // Typing goes on in the same edit.
     Keys({VK_END});
     Type("s");
-    ctrl.finishAnswer = 1;
+    ctrl.answers["EditFinish"] = 1;
     Keys({VK_TAB});
     EXPECT_EQ(Stored(2, 2), "rs");
 }

@@ -25,8 +25,8 @@ protected:
     std::vector<std::string> EditEvents()
     {
         std::vector<std::string> events;
-        for (const std::string& e : ctrl.log) {
-            if (e.rfind("killfocus", 0) != 0)
+        for (const std::string& e : ctrl.calls) {
+            if (e.rfind("KillFocus", 0) != 0)
                 events.push_back(e);
         }
         return events;
@@ -84,9 +84,10 @@ TEST_F(EditKeys, NotificationsComeInOrderWithTheEditedCell)
     EXPECT_EQ(EditorText(), "q");  // the starting character replaced the selection
     Keys({VK_TAB});
     const std::vector<std::string> expected = {
-        "ds start 1,1",    "start 1,1",   "ds verify 1,1",      "verify 1,1",           "ds finish 1,1 0",
-        "finish 1,1 'q' 0", "set 1,1",     "ds continue 1,1>2,1", "continue 1,1>2,1", "ds start 2,1",
-        "start 2,1",
+        "ds EditStart 1 1",         "EditStart 1 1",         "ds EditVerify 1 1 113",
+        "EditVerify 1 1 113",         "ds EditFinish 1 1 'q' 0", "EditFinish 1 1 'q' 0",
+        "SetCell 1 1",              "ds EditContinue 1 1 2 1", "EditContinue 1 1 2 1",
+        "ds EditStart 2 1",         "EditStart 2 1",
     };
     EXPECT_EQ(EditEvents(), expected);
     EXPECT_EQ(Stored(1, 1), "q");
@@ -95,14 +96,14 @@ TEST_F(EditKeys, NotificationsComeInOrderWithTheEditedCell)
 TEST_F(EditKeys, RightLeavesWhenAllIsSelectedOrAtTheEnd)
 {
     ctrl.QuickSetText(1, 1, "abc");
-    ctrl.log.clear();
+    ctrl.calls.clear();
     ASSERT_EQ(ctrl.StartEdit(1, 1, 0), 0);
     RunUntilIdle();
     Keys({VK_RIGHT});  // the whole text is selected right after the start
     EXPECT_EQ(ctrl.m_editCol, 2);
-    EXPECT_EQ(EditEvents().back(), "start 2,1");
+    EXPECT_EQ(EditEvents().back(), "EditStart 2 1");
     // The text was not changed, so nothing was stored.
-    EXPECT_EQ(std::count(ctrl.log.begin(), ctrl.log.end(), "set 1,1"), 0);
+    EXPECT_EQ(std::count(ctrl.calls.begin(), ctrl.calls.end(), "SetCell 1 1"), 0);
 
     ctrl.StopEditing();
     ASSERT_EQ(ctrl.StartEdit(1, 1, 0), 0);
@@ -174,9 +175,9 @@ TEST_F(EditKeys, TheFilterDropsAndReplacesCharactersAndGuardsDelete)
     Keys({VK_DELETE});
     EXPECT_EQ(EditorText(), "Ab");
     // Every question was about the edited cell.
-    for (const std::string& entry : ctrl.log) {
-        if (entry.find("verify") != std::string::npos) {
-            EXPECT_NE(entry.find("2,3"), std::string::npos) << entry;
+    for (const std::string& entry : ctrl.calls) {
+        if (entry.find("EditVerify") != std::string::npos) {
+            EXPECT_NE(entry.find("EditVerify 2 3 "), std::string::npos) << entry;
         }
     }
 }

@@ -49,10 +49,10 @@ const RefusalCase kRefusals[] = {
          source.startAnswer = 0;
      },
      1},
-    {"ApplicationRefuses", [](EditingTest&, EditCtrl& ctrl, EditSource&) { ctrl.startAnswer = 0; }, 1},
+    {"ApplicationRefuses", [](EditingTest&, EditCtrl& ctrl, EditSource&) { ctrl.answers["EditStart"] = 0; }, 1},
     {"ApplicationRemovesTheEditor", [](EditingTest&, EditCtrl& ctrl, EditSource&) { ctrl.startReplacesWithNone = true; },
      1},
-    {"MoveVetoed", [](EditingTest&, EditCtrl& ctrl, EditSource&) { ctrl.canMove = 0; }, 2},
+    {"MoveVetoed", [](EditingTest&, EditCtrl& ctrl, EditSource&) { ctrl.answers["CanMove"] = 0; }, 2},
     {"OutsideTheSheet", [](EditingTest&, EditCtrl& ctrl, EditSource&) { ctrl.SetNumberCols(1, TRUE); }, 1},
 };
 
@@ -125,7 +125,7 @@ TEST_F(EditLifecycle, FinishVetoesKeepTheEditorOpenOnTheSameCell)
         SCOPED_TRACE(v.name);
         ctrl.StopEditing();
         source.finishAnswer = v.sourceAnswer;
-        ctrl.finishAnswer = v.ctrlAnswer;
+        ctrl.answers["EditFinish"] = v.ctrlAnswer;
         ASSERT_EQ(ctrl.StartEdit(1, 1, 'v'), 0);
         RunUntilIdle();
         Keys({VK_TAB});
@@ -138,7 +138,7 @@ TEST_F(EditLifecycle, FinishVetoesKeepTheEditorOpenOnTheSameCell)
     }
     // Allowed again: the same edit finishes and stores.
     source.finishAnswer = 1;
-    ctrl.finishAnswer = 1;
+    ctrl.answers["EditFinish"] = 1;
     Keys({VK_END});
     Type("w");
     Keys({VK_RETURN});
@@ -153,18 +153,18 @@ TEST_F(EditLifecycle, ACancelledFinishStoresNothingButMayContinue)
     RunUntilIdle();
     Type("lost");
     RunUntilIdle();
-    ctrl.log.clear();
+    ctrl.calls.clear();
     EXPECT_EQ(ctrl.EditCtrlFinished("lost", TRUE, TRUE, 1, 0), 1);
     RunUntilIdle();
     EXPECT_EQ(Stored(0, 0), "kept");
-    EXPECT_EQ(std::count(ctrl.log.begin(), ctrl.log.end(), "set 0,0"), 0);
-    EXPECT_EQ(ctrl.log.front(), "finish 0,0 'lost' 1");
+    EXPECT_EQ(std::count(ctrl.calls.begin(), ctrl.calls.end(), "SetCell 0 0"), 0);
+    EXPECT_EQ(ctrl.calls.front(), "EditFinish 0 0 'lost' 1");
     EXPECT_TRUE(EditorOpen());
     EXPECT_EQ(ctrl.m_editCol, 1);
     // Without an open editor a finish counts as cancelled.
     ctrl.StopEditing();
     EXPECT_EQ(ctrl.EditCtrlFinished("stray", FALSE, FALSE, 0, 0), 1);
-    EXPECT_EQ(ctrl.log.back(), "finish 1,0 'stray' 1");
+    EXPECT_EQ(ctrl.calls.back(), "EditFinish 1 0 'stray' 1");
     EXPECT_EQ(Stored(1, 0), "");
 }
 
@@ -250,8 +250,8 @@ TEST_F(EditLifecycle, HeadingCellsAreEditedInTheirHeadingAndDoNotContinue)
         EXPECT_FALSE(Editor().IsWindowVisible());
         EXPECT_EQ(Stored(c.col, c.row), "H");
     }
-    EXPECT_EQ(std::count_if(ctrl.log.begin(), ctrl.log.end(),
-                            [](const std::string& e) { return e.rfind("continue", 0) == 0; }),
+    EXPECT_EQ(std::count_if(ctrl.calls.begin(), ctrl.calls.end(),
+                            [](const std::string& e) { return e.rfind("EditContinue", 0) == 0; }),
               0);
 }
 
@@ -292,14 +292,14 @@ TEST_F(EditLifecycle, StopEditingClosesSilently)
 {
     ASSERT_EQ(ctrl.StartEdit(1, 1, 's'), 0);
     RunUntilIdle();
-    ctrl.log.clear();
+    ctrl.calls.clear();
     EXPECT_EQ(ctrl.StopEditing(), 0);
     RunUntilIdle();
     EXPECT_FALSE(ctrl.m_editInProgress);
     EXPECT_FALSE(Editor().IsWindowVisible());
     EXPECT_EQ(CWnd::GetFocus(), ctrl.m_grid);
     EXPECT_EQ(Stored(1, 1), "");
-    EXPECT_TRUE(ctrl.log.empty()) << ctrl.log.front();
+    EXPECT_TRUE(ctrl.calls.empty()) << ctrl.calls.front();
     EXPECT_EQ(ctrl.StopEditing(), 0);
 }
 

@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         EditingTest::SetUp();
-        ctrl.continueAnswer = 0;
+        ctrl.answers["EditContinue"] = 0;
     }
 
     CVekMaskedEdit& Masked() { return ctrl.m_maskedEditCtrl; }
@@ -54,7 +54,7 @@ protected:
     {
         ctrl.StopEditing();
         MaskCell(1, 1, text, mask);
-        ctrl.log.clear();
+        ctrl.calls.clear();
         ASSERT_EQ(ctrl.StartEdit(1, 1, key), 0);
         RunUntilIdle();
         ASSERT_EQ(ctrl.m_editCtrlActive, &Masked());
@@ -70,12 +70,7 @@ protected:
 
     bool Logged(const std::string& entry)
     {
-        return std::find(ctrl.log.begin(), ctrl.log.end(), entry) != ctrl.log.end();
-    }
-
-    int Count(const std::string& entry)
-    {
-        return static_cast<int>(std::count(ctrl.log.begin(), ctrl.log.end(), entry));
+        return std::find(ctrl.calls.begin(), ctrl.calls.end(), entry) != ctrl.calls.end();
     }
 };
 
@@ -194,7 +189,7 @@ TEST_F(MaskedEdit, StoredTextIsFittedAndKeptUnlessChanged)
         Press(c.keys);
         EXPECT_FALSE(ctrl.m_editInProgress);
         EXPECT_EQ(Stored(1, 1), c.after);
-        EXPECT_EQ(Logged("set 1,1"), std::string(c.after) != c.stored) << "stored only when changed";
+        EXPECT_EQ(Logged("SetCell 1 1"), std::string(c.after) != c.stored) << "stored only when changed";
     }
 }
 
@@ -260,12 +255,12 @@ TEST_F(MaskedEdit, TheFilterIsAskedAboutTypedCharactersAndLiterals)
 {
     UseSource();
     Open("", kPhone);
-    ctrl.log.clear();
+    ctrl.calls.clear();
     Type("5");
     RunUntilIdle();
     EXPECT_EQ(Shown(), "(5");
-    EXPECT_EQ(Count("verify 1,1"), 2) << "the digit and the parenthesis";
-    EXPECT_EQ(Count("ds verify 1,1"), 2);
+    EXPECT_EQ(ctrl.Count("EditVerify 1 1"), 2) << "the digit and the parenthesis";
+    EXPECT_EQ(ctrl.Count("ds EditVerify 1 1"), 2);
 
     ctrl.rejected = {'-'};
     Open("", "LL-99");

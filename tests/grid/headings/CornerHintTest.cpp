@@ -36,7 +36,7 @@ TEST_F(CornerAndClicks, EdgeZonesAreTheLastThreePixels)
         EXPECT_EQ(ctrl.m_cnrBtn->m_sizingSideHdg, c.side) << c.pt.x << "," << c.pt.y;
         EXPECT_EQ(ctrl.m_cnrBtn->m_sizingTopHdg, c.top) << c.pt.x << "," << c.pt.y;
     }
-    ctrl.canSizeHeadings = 0;
+    ctrl.answers["CanSizeTopHdg"] = ctrl.answers["CanSizeSideHdg"] = 0;
     MoveMouseClient(Corner(), CPoint(38, 5));
     RunUntilIdle();
     EXPECT_EQ(ctrl.m_cnrBtn->m_canSize, 0);
@@ -47,17 +47,17 @@ TEST_F(CornerAndClicks, CornerEdgesSizeBothHeadings)
 {
     HoverAndDrag(Corner(), CPoint(38, 5), CPoint(70, 5));
     EXPECT_EQ(GI()->m_sideHdgWidth, 70);
-    EXPECT_EQ(ctrl.Last("sideSizing"), "sideSizing 70");
-    EXPECT_EQ(ctrl.Last("sideSized"), "sideSized 70");
-    EXPECT_EQ(ctrl.Count("cbL 1 1"), 1);
-    EXPECT_EQ(ctrl.Count("cbL 0 1"), 1);
+    EXPECT_EQ(ctrl.Last("SideHdgSizing"), "SideHdgSizing 70");
+    EXPECT_EQ(ctrl.Last("SideHdgSized"), "SideHdgSized 70");
+    EXPECT_EQ(ctrl.Count("CB_LClicked 1 0,0,40,20 1"), 1);
+    EXPECT_EQ(ctrl.Count("CB_LClicked 0 0,0,70,20 1"), 1);
     CRect corner;
     Corner()->GetClientRect(&corner);
     EXPECT_EQ(corner, CRect(0, 0, 70, 20));
     Settle();
     HoverAndDrag(Corner(), CPoint(10, 18), CPoint(10, 40));
     EXPECT_EQ(GI()->m_topHdgHeight, 40);
-    EXPECT_EQ(ctrl.Last("topSized"), "topSized 40");
+    EXPECT_EQ(ctrl.Last("TopHdgSized"), "TopHdgSized 40");
     CRect top;
     ctrl.m_topHdg->GetClientRect(&top);
     EXPECT_EQ(top.Height(), 40);
@@ -73,8 +73,10 @@ TEST_F(CornerAndClicks, ClicksOnTheCornerAndTheTopHeading)
     Advance(1000, 100);
     DoubleClickClient(Corner(), CPoint(10, 5));
     RunUntilIdle();
-    EXPECT_EQ(ctrl.calls, (std::vector<std::string>{"cbL 1 0", "cbL 0 0", "cbR 1", "cbR 0", "cbL 1 0",
-                                                    "cbL 0 0", "cbD", "cbL 0 0"}));
+    EXPECT_EQ(ctrl.calls, (std::vector<std::string>{
+                             "CB_LClicked 1 0,0,40,20 0", "CB_LClicked 0 0,0,40,20 0", "CB_RClicked 1 0,0,40,20 0",
+                             "CB_RClicked 0 0,0,40,20 0", "CB_LClicked 1 0,0,40,20 0", "CB_LClicked 0 0,0,40,20 0",
+                             "CB_DClicked 0,0,40,20 0", "CB_LClicked 0 0,0,40,20 0"}));
     Settle();
 
     // Top heading: the type and then the control hear both halves of each click.
@@ -89,9 +91,11 @@ TEST_F(CornerAndClicks, ClicksOnTheCornerAndTheTopHeading)
     DoubleClickClient(ctrl.m_topHdg, CPoint(250, 10));
     RunUntilIdle();
     EXPECT_EQ(ctrl.calls,
-              (std::vector<std::string>{"dragStart 1", "thL 1 -1 1 75,0,150,20", "thL 1 -1 0 75,0,150,20", "thR 2 -1 1",
-                                        "thR 2 -1 0", "dragStart 3", "thL 3 -1 1 225,0,300,20",
-                                        "thL 3 -1 0 225,0,300,20", "thD 3 -1", "thL 3 -1 0 225,0,300,20"}));
+              (std::vector<std::string>{"ColDragStart 1", "TH_LClicked 1 -1 1 75,0,150,20 0",
+                                        "TH_LClicked 1 -1 0 75,0,150,20 0", "TH_RClicked 2 -1 1 150,0,225,20 0",
+                                        "TH_RClicked 2 -1 0 150,0,225,20 0", "ColDragStart 3",
+                                        "TH_LClicked 3 -1 1 225,0,300,20 0", "TH_LClicked 3 -1 0 225,0,300,20 0",
+                                        "TH_DClicked 3 -1 225,0,300,20 0", "TH_LClicked 3 -1 0 225,0,300,20 0"}));
 }
 
 TEST_F(CornerAndClicks, TooltipsShowOnTheSecondAskAboutTheSameCell)
@@ -125,16 +129,16 @@ TEST_F(CornerAndClicks, TooltipsShowOnTheSecondAskAboutTheSameCell)
 
     CString text;
     EXPECT_FALSE(ctrl.m_topHdg->GetToolText(CPoint(100, 10), &text)) << "OnHint did not answer 1";
-    ctrl.hintAnswer = 1;
+    ctrl.answers["Hint"] = 1;
     EXPECT_TRUE(ctrl.m_topHdg->GetToolText(CPoint(100, 10), &text));
     EXPECT_STREQ(text, "tip 1,-1");
     EXPECT_TRUE(ctrl.m_sideHdg->GetToolText(CPoint(10, 45), &text));
     EXPECT_STREQ(text, "tip -1,2");
     EXPECT_TRUE(ctrl.m_cnrBtn->GetToolText(&text));
     EXPECT_FALSE(ctrl.m_sideHdg->GetToolText(CPoint(100, 45), &text)) << "no cell under the point";
-    EXPECT_EQ(ctrl.Count("hint 1 -1 2"), 2);
-    EXPECT_EQ(ctrl.Count("hint -1 2 3"), 1);
-    EXPECT_EQ(ctrl.Count("hint -1 -1 4"), 1);
+    EXPECT_EQ(ctrl.Count("Hint 1 -1 2"), 2);
+    EXPECT_EQ(ctrl.Count("Hint -1 2 3"), 1);
+    EXPECT_EQ(ctrl.Count("Hint -1 -1 4"), 1);
 }
 
 TEST_F(CornerAndClicks, PlatformTooltipShowsTheApplicationsHintText)
@@ -151,7 +155,7 @@ TEST_F(CornerAndClicks, PlatformTooltipShowsTheApplicationsHintText)
         tip()->GetWindowText(s);
         return s.str();
     };
-    ctrl.hintAnswer = 1;
+    ctrl.answers["Hint"] = 1;
     MoveMouseClient(ctrl.m_topHdg, CPoint(100, 10));
     Advance(1500);
     ASSERT_TRUE(showing());
@@ -163,14 +167,14 @@ TEST_F(CornerAndClicks, PlatformTooltipShowsTheApplicationsHintText)
     ASSERT_TRUE(showing());
     EXPECT_EQ(text(), "tip 2,-1");
 
-    ctrl.hintAnswer = 0;
+    ctrl.answers["Hint"] = 0;
     MoveMouseClient(ctrl.m_topHdg, CPoint(250, 10));
     Advance(1500);
     EXPECT_FALSE(showing()) << "OnHint did not answer 1";
-    EXPECT_GT(ctrl.Count("hint 3 -1 2"), 0);
+    EXPECT_GT(ctrl.Count("Hint 3 -1 2"), 0);
 
     // The corner's tip is wide, stays up and comes quickly.
-    ctrl.hintAnswer = 1;
+    ctrl.answers["Hint"] = 1;
     MoveMouseClient(ctrl.m_cnrBtn, CPoint(5, 5));
     Advance(1500);
     ASSERT_TRUE(showing());
@@ -183,11 +187,12 @@ TEST_F(CornerAndClicks, PlatformTooltipShowsTheApplicationsHintText)
 
 TEST_F(CornerAndClicks, HelpNamesTheCellAndSection)
 {
-    ctrl.helpId = 77;
+    ctrl.answers["GetContextHelpID"] = 77;
     EXPECT_EQ(ctrl.m_topHdg->HelpHitTest(CPoint(160, 10)), 77);
     EXPECT_EQ(ctrl.m_sideHdg->HelpHitTest(CPoint(10, 65)), 77);
     EXPECT_EQ(ctrl.m_cnrBtn->HelpHitTest(CPoint(3, 3)), 77);
-    EXPECT_EQ(ctrl.calls, (std::vector<std::string>{"help 2 -1 2", "help -1 3 3", "help -1 -1 4"}));
+    EXPECT_EQ(ctrl.calls, (std::vector<std::string>{"GetContextHelpID 2 -1 2", "GetContextHelpID -1 3 3",
+                                                    "GetContextHelpID -1 -1 4"}));
 }
 
 // ---------------------------------------------------------------------------

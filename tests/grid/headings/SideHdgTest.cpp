@@ -163,23 +163,23 @@ TEST_F(SideHdg, RowEdgesResizeWithVetoesHiddenRowsAndClamping)
     MoveMouseClient(Side(), CPoint(20, 35));
     RunUntilIdle();
     EXPECT_EQ(ctrl.GetRowHeight(0), 35);
-    EXPECT_EQ(ctrl.Last("rowSizing"), "rowSizing 0 35");
+    EXPECT_EQ(ctrl.Last("RowSizing"), "RowSizing 0 35");
     int ink = 0;
     for (int x = 0; x < GI()->m_gridWidth; ++x)
         ink += GridPixel(x, 34) != clean[static_cast<size_t>(x)];
     EXPECT_GT(ink, 0) << "the marker line";
     Release(a.x, a.y + 15);
     RunUntilIdle();
-    EXPECT_EQ(ctrl.Last("rowSized"), "rowSized 0 35");
+    EXPECT_EQ(ctrl.Last("RowSized"), "RowSized 0 35");
     EXPECT_EQ(GridPixel(10, 34), kGridLine) << "the cell area repainted with the new height";
 
-    ctrl.refuseRow = 0;
+    ctrl.answers["CanSizeRow 0"] = 0;
     Settle();
     HoverAndDrag(Side(), CPoint(20, 35), CPoint(20, 50));
     EXPECT_EQ(ctrl.GetRowHeight(0), 35);
-    EXPECT_EQ(ctrl.Count("rowSizing"), 0);
-    EXPECT_EQ(ctrl.Count("shL -1 1 1"), 1) << "the press was a click on row 1";
-    ctrl.refuseRow = -1;
+    EXPECT_EQ(ctrl.Count("RowSizing"), 0);
+    EXPECT_EQ(ctrl.Count("SH_LClicked -1 1 1"), 1) << "the press was a click on row 1";
+    ctrl.answers.erase("CanSizeRow 0");
 
     // A hidden row below the edge is the one the edge pulls open; a row never
     // becomes negative.
@@ -207,12 +207,12 @@ TEST_F(SideHdg, UniformHeightFollowsTheMouseOverTheRowsDownToTheEdge)
 
 TEST_F(SideHdg, HeadingColumnWidthFollowsEvenWhenTheSizingNotificationObjects)
 {
-    ctrl.sideHdgSizingAnswer = 0;
+    ctrl.answers["SideHdgSizing"] = 0;
     HoverAndDrag(Side(), CPoint(38, 100), CPoint(58, 100));
     EXPECT_EQ(GI()->m_sideHdgWidth, 60);
     EXPECT_EQ(GI()->m_sideHdgWidths[0], 60) << "the only heading column takes the whole width";
-    EXPECT_EQ(ctrl.Last("sideSizing"), "sideSizing 60");
-    EXPECT_EQ(ctrl.Last("sideSized"), "sideSized 60");
+    EXPECT_EQ(ctrl.Last("SideHdgSizing"), "SideHdgSizing 60");
+    EXPECT_EQ(ctrl.Last("SideHdgSized"), "SideHdgSized 60");
     CRect side;
     Side()->GetClientRect(&side);
     EXPECT_EQ(side.Width(), 60);
@@ -224,17 +224,19 @@ TEST_F(SideHdg, ClicksGoToTheCellsTypeAndTheControl)
     ClickClient(Side(), CPoint(10, 25));
     RunUntilIdle();
     EXPECT_EQ(CWnd::GetFocus(), ctrl.m_grid);
-    EXPECT_EQ(ctrl.calls, (std::vector<std::string>{"shL -1 1 1 0,20,40,40", "shL -1 1 0 0,20,40,40"}));
+    EXPECT_EQ(ctrl.calls, (std::vector<std::string>{"SH_LClicked -1 1 1 0,20,40,40 0",
+                                                    "SH_LClicked -1 1 0 0,20,40,40 0"}));
     Settle();
     CPoint p = ScreenPoint(Side(), CPoint(10, 45));
     Click(p.x, p.y, platform::input::Button::Right);
     RunUntilIdle();
-    EXPECT_EQ(ctrl.calls, (std::vector<std::string>{"shR -1 2 1", "shR -1 2 0"}));
+    EXPECT_EQ(ctrl.calls, (std::vector<std::string>{"SH_RClicked -1 2 1 0,40,40,60 0",
+                                                    "SH_RClicked -1 2 0 0,40,40,60 0"}));
     Settle();
     Advance(1000, 100);
     DoubleClickClient(Side(), CPoint(10, 65));
     RunUntilIdle();
-    EXPECT_EQ(ctrl.Count("shD -1 3"), 1);
+    EXPECT_EQ(ctrl.Count("SH_DClicked -1 3"), 1);
 }
 
 }  // namespace

@@ -64,8 +64,8 @@ TEST_F(TopHdgDrag, DroppedColumnMovesWhereTheMarkerShowedIt)
     CPoint b = ScreenPoint(Top(), CPoint(200, 10));
     Release(b.x, b.y);
     RunUntilIdle();
-    EXPECT_EQ(ctrl.Last("drop"), "drop 0 2");
-    EXPECT_EQ(ctrl.Last("swapped"), "swapped 0 2");
+    EXPECT_EQ(ctrl.Last("ColDragDrop"), "ColDragDrop 0 2");
+    EXPECT_EQ(ctrl.Last("ColSwapped"), "ColSwapped 0 2");
     EXPECT_EQ(Order(4), "c1 c2 c0 c3 ");
     EXPECT_EQ(MarkerInk(225), 0) << "everything repainted";
     EXPECT_EQ(ctrl.m_topHdg->m_swapCol, -1);
@@ -74,19 +74,19 @@ TEST_F(TopHdgDrag, DroppedColumnMovesWhereTheMarkerShowedIt)
 
 TEST_F(TopHdgDrag, RefusedDropsClicksAndOwnPlaceLeaveTheOrder)
 {
-    ctrl.dropAnswer = 0;
+    ctrl.answers["ColDragDrop"] = 0;
     HoverAndDrag(Top(), CPoint(30, 10), CPoint(260, 10));
-    EXPECT_EQ(ctrl.Last("drop"), "drop 0 2");
-    EXPECT_EQ(ctrl.Count("swapped"), 0);
+    EXPECT_EQ(ctrl.Last("ColDragDrop"), "ColDragDrop 0 2");
+    EXPECT_EQ(ctrl.Count("ColSwapped"), 0);
     EXPECT_EQ(Order(4), "c0 c1 c2 c3 ");
-    ctrl.dropAnswer = 1;
+    ctrl.answers["ColDragDrop"] = 1;
     Settle();
 
     // A plain click picks the column up but shows no target: nothing to ask.
     HoverAndDrag(Top(), CPoint(100, 10), CPoint(100, 10), 1);
-    EXPECT_EQ(ctrl.Count("dragStart 1"), 1);
-    EXPECT_EQ(ctrl.Count("drop"), 0);
-    EXPECT_EQ(ctrl.Count("thL 1 -1 0"), 1);
+    EXPECT_EQ(ctrl.Count("ColDragStart 1"), 1);
+    EXPECT_EQ(ctrl.Count("ColDragDrop"), 0);
+    EXPECT_EQ(ctrl.Count("TH_LClicked 1 -1 0"), 1);
 
     // Away and back onto either half of its own place: asked, but nothing moves.
     for (int x : {80, 140}) {
@@ -102,16 +102,16 @@ TEST_F(TopHdgDrag, RefusedDropsClicksAndOwnPlaceLeaveTheOrder)
         CPoint b = ScreenPoint(Top(), CPoint(x, 10));
         Release(b.x, b.y);
         RunUntilIdle();
-        EXPECT_EQ(ctrl.Last("drop"), "drop 1 1") << x;
-        EXPECT_EQ(ctrl.Count("swapped"), 0) << x;
+        EXPECT_EQ(ctrl.Last("ColDragDrop"), "ColDragDrop 1 1") << x;
+        EXPECT_EQ(ctrl.Count("ColSwapped"), 0) << x;
         EXPECT_EQ(Order(4), "c0 c1 c2 c3 ") << x;
     }
 
     // The application refuses the pick-up: no target, no drop.
     Settle();
-    ctrl.dragStartAnswer = 0;
+    ctrl.answers["ColDragStart"] = 0;
     HoverAndDrag(Top(), CPoint(30, 10), CPoint(260, 10));
-    EXPECT_EQ(ctrl.Count("drop"), 0);
+    EXPECT_EQ(ctrl.Count("ColDragDrop"), 0);
     EXPECT_EQ(Order(4), "c0 c1 c2 c3 ");
 }
 
@@ -151,7 +151,7 @@ TEST_F(TopHdgDrag, WithoutTheSwitchAPressOnlyClicks)
 {
     GI()->m_enableColSwapping = FALSE;
     HoverAndDrag(Top(), CPoint(30, 10), CPoint(260, 10));
-    EXPECT_EQ(ctrl.Count("drop"), 0);
+    EXPECT_EQ(ctrl.Count("ColDragDrop"), 0);
     EXPECT_EQ(ctrl.m_topHdg->m_swapTarget, -1);
     EXPECT_EQ(Order(3), "c0 c1 c2 ");
 }

@@ -45,11 +45,11 @@ TEST_F(TopHdgSizing, MarkerLineModeRepaintsOnlyTheHeadingUntilTheRelease)
     EXPECT_EQ(ctrl.GetColWidth(0), 100);
     EXPECT_GT(ChangedInColumn(99, before), 0) << "the inverted marker";
     EXPECT_EQ(GridPixel(74, 10), kGridLine) << "the cell area keeps its old pixels";
-    EXPECT_EQ(ctrl.Last("colSizing"), "colSizing 0 100");
-    EXPECT_EQ(ctrl.Count("colSized"), 1) << "storing the width notifies once";
+    EXPECT_EQ(ctrl.Last("ColSizing"), "ColSizing 0 100");
+    EXPECT_EQ(ctrl.Count("ColSized"), 1) << "storing the width notifies once";
     Release(a.x + 25, a.y);
     RunUntilIdle();
-    EXPECT_EQ(ctrl.Last("colSized"), "colSized 0 100");
+    EXPECT_EQ(ctrl.Last("ColSized"), "ColSized 0 100");
     // The release repainted the cell area: its pixels are a fresh paint's.
     EXPECT_EQ(GridPixel(99, 10), kGridLine);
     const std::vector<COLORREF> released = Column(98);
@@ -79,13 +79,13 @@ TEST_F(TopHdgSizing, LiveModeRepaintsEverythingOnEveryMove)
 TEST_F(TopHdgSizing, EdgesVetoesHiddenColumnsAndClamping)
 {
     // A refused column edge is no edge: the press is a click on the cell.
-    ctrl.refuseCol = 0;
+    ctrl.answers["CanSizeCol 0"] = 0;
     HoverAndDrag(Top(), CPoint(75, 10), CPoint(95, 10));
     EXPECT_EQ(ctrl.GetColWidth(0), 75);
-    EXPECT_EQ(ctrl.Count("colSizing"), 0);
-    EXPECT_EQ(ctrl.Count("thL 1 -1 1"), 1);
+    EXPECT_EQ(ctrl.Count("ColSizing"), 0);
+    EXPECT_EQ(ctrl.Count("TH_LClicked 1 -1 1"), 1);
     EXPECT_EQ(::GetCursor(), GI()->m_arrowCursor);
-    ctrl.refuseCol = -1;
+    ctrl.answers.erase("CanSizeCol 0");
     Settle();
 
     // A hidden column right of the edge is the one the edge pulls open.
@@ -110,7 +110,7 @@ TEST_F(TopHdgSizing, EdgesVetoesHiddenColumnsAndClamping)
     EXPECT_GT(ChangedInColumn(75, before), 0) << "the marker at the clamped x";
     Release(a.x - 85, a.y);
     RunUntilIdle();
-    EXPECT_EQ(ctrl.Last("colSized"), "colSized 1 0");
+    EXPECT_EQ(ctrl.Last("ColSized"), "ColSized 1 0");
 }
 
 TEST_F(TopHdgSizing, NotificationsMayChangeTheWidth)
@@ -129,8 +129,8 @@ TEST_F(TopHdgSizing, DoubleClickOnAnEdgeBestFitsTheColumn)
     RunUntilIdle();
     const int fitted = ctrl.GetColWidth(0);
     EXPECT_GT(fitted, 150);
-    EXPECT_EQ(ctrl.Count("thD"), 0) << "an edge double click is no cell double click";
-    EXPECT_EQ(ctrl.Last("colSized"), "colSized 0 " + std::to_string(fitted));
+    EXPECT_EQ(ctrl.Count("TH_DClicked"), 0) << "an edge double click is no cell double click";
+    EXPECT_EQ(ctrl.Last("ColSized"), "ColSized 0 " + std::to_string(fitted));
     ctrl.SetColWidth(0, 75);
     ctrl.BestFit(0, 0, 20, 1);
     EXPECT_EQ(ctrl.GetColWidth(0), fitted);
@@ -167,21 +167,21 @@ TEST_F(TopHdgSizing, HeadingRowsFollowOnlyWhenTheSizingNotificationAnswersOne)
     HoverAndDrag(Top(), CPoint(100, 34), CPoint(100, 44));
     EXPECT_EQ(GI()->m_topHdgHeights[0], 30);
     EXPECT_EQ(GI()->m_topHdgHeight, 45);
-    EXPECT_EQ(ctrl.Last("topSizing"), "topSizing 45");
-    EXPECT_EQ(ctrl.Last("topSized"), "topSized 45");
+    EXPECT_EQ(ctrl.Last("TopHdgSizing"), "TopHdgSizing 45");
+    EXPECT_EQ(ctrl.Last("TopHdgSized"), "TopHdgSized 45");
     CRect top;
     Top()->GetClientRect(&top);
     EXPECT_EQ(top.Height(), 45);
 
     for (int answer : {0, 2}) {
-        ctrl.topHdgSizingAnswer = answer;
+        ctrl.answers["TopHdgSizing"] = answer;
         Settle();
         HoverAndDrag(Top(), CPoint(100, 44), CPoint(100, 60));
-            EXPECT_EQ(ctrl.Last("topSizing"), "topSizing 61") << answer;
+            EXPECT_EQ(ctrl.Last("TopHdgSizing"), "TopHdgSizing 61") << answer;
         EXPECT_EQ(GI()->m_topHdgHeights[0], 30) << answer;
         EXPECT_EQ(GI()->m_topHdgHeight, 45) << answer;
     }
-    ctrl.topHdgSizingAnswer = 1;
+    ctrl.answers["TopHdgSizing"] = 1;
 
     // The edge between the rows resizes row -2.
     HoverAndDrag(Top(), CPoint(100, 15), CPoint(100, 25));

@@ -121,8 +121,8 @@ TEST_F(KeysTest, CellTypeSeesTheKeyFirstAndMayChangeIt)
     RunUntilIdle();
     EXPECT_EQ(Col(), 1);
     EXPECT_EQ(Row(), 0);
-    ASSERT_FALSE(ctrl.log.empty());
-    EXPECT_EQ(ctrl.log.front(), "key " + std::to_string(VK_RIGHT) + " p1");
+    ASSERT_FALSE(ctrl.calls.empty());
+    EXPECT_EQ(ctrl.calls.front(), "KeyDown " + std::to_string(VK_RIGHT) + " 1");
 }
 
 TEST_F(KeysTest, CharactersReachTheControlAndMoveNothing)
@@ -132,12 +132,12 @@ TEST_F(KeysTest, CharactersReachTheControlAndMoveNothing)
     RunUntilIdle();
     const std::vector<std::string> chars = [&] {
         std::vector<std::string> v;
-        for (const std::string& s : ctrl.log)
-            if (s.rfind("char", 0) == 0)
+        for (const std::string& s : ctrl.calls)
+            if (s.rfind("CharDown", 0) == 0)
                 v.push_back(s);
         return v;
     }();
-    EXPECT_EQ(chars, std::vector<std::string>{"char 97 p0"});
+    EXPECT_EQ(chars, std::vector<std::string>{"CharDown 97 0"});
     EXPECT_EQ(Col(), 0);
     EXPECT_EQ(Row(), 0);
 }

@@ -18,7 +18,8 @@ TEST_F(MouseTest, LeftClickMovesTheCurrentCellAndReportsBothHalves)
     RunUntilIdle();
     EXPECT_EQ(Col(), 2);
     EXPECT_EQ(Row(), 3);
-    EXPECT_EQ(ctrl.log, (std::vector<std::string>{"L down 2,3 p0", "L up 2,3 p0"}));
+    EXPECT_EQ(ctrl.calls, (std::vector<std::string>{"LClicked 2 3 1 150,60,225,80 0",
+                                                    "LClicked 2 3 0 150,60,225,80 0"}));
     EXPECT_EQ(CWnd::GetCapture(), nullptr);
     EXPECT_EQ(ctrl.m_GI->m_dragCol, 2);
     EXPECT_EQ(ctrl.m_GI->m_moveType, 0);
@@ -33,10 +34,10 @@ TEST_F(MouseTest, ClickBelowTheLastRowReportsNoCell)
         const CPoint p = GridPoint(at.x, at.y);
         Click(p.x, p.y);
         RunUntilIdle();
-        EXPECT_EQ(ctrl.log, (std::vector<std::string>{"L down -1,-1 p0", "L up -1,-1 p0"}));
+        EXPECT_EQ(ctrl.calls, (std::vector<std::string>{"LClicked -1 -1 1 0,0,0,0 0", "LClicked -1 -1 0 0,0,0,0 0"}));
         EXPECT_EQ(Col(), 1);
         EXPECT_EQ(Row(), 1);
-        ctrl.log.clear();
+        ctrl.calls.clear();
     }
 }
 
@@ -45,7 +46,7 @@ TEST_F(MouseTest, ClaimingTypeGetsEveryMoveAndTheReleaseOfItsPress)
     Create(400, 300, 5, 10);
     const int index = ctrl.AddCellType(&type);
     ctrl.QuickSetCellType(1, 1, index);
-    ctrl.logMoves = true;
+    ctrl.LogMoves();
     const CPoint from = CellCentre(1, 1);
     const CPoint over = CellCentre(3, 4);
     Press(from.x, from.y);  // arrives as a hover move, then the press
@@ -57,8 +58,9 @@ TEST_F(MouseTest, ClaimingTypeGetsEveryMoveAndTheReleaseOfItsPress)
     Release(over.x, over.y);
     RunUntilIdle();
     EXPECT_EQ(type.log, (std::vector<std::string>{"move 1,1", "down 1,1", "move 1,1", "move 1,1", "up 1,1"}));
-    EXPECT_EQ(ctrl.log,
-              (std::vector<std::string>{"move 1,1 p1", "L down 1,1 p1", "move 1,1 p1", "move 1,1 p1", "L up 1,1 p1"}));
+    EXPECT_EQ(ctrl.calls,
+              (std::vector<std::string>{"MouseMove 1 1 0 1", "LClicked 1 1 1 75,20,150,40 1", "MouseMove 1 1 1 1",
+                                        "MouseMove 1 1 1 1", "LClicked 1 1 0 75,20,150,40 1"}));
     // The claimed press does not drag the current cell along.
     EXPECT_EQ(Col(), 1);
     EXPECT_EQ(Row(), 1);
@@ -102,7 +104,7 @@ TEST_F(MouseTest, RightClickMovesWithoutFocusOrCapture)
     CWnd* other = CreateFrame(CRect(600, 0, 700, 100));
     other->SetFocus();
     RunUntilIdle();
-    ctrl.log.clear();
+    ctrl.calls.clear();
     const CPoint p = CellCentre(3, 2);
     Press(p.x, p.y, platform::input::Button::Right);
     RunUntilIdle();
@@ -112,7 +114,8 @@ TEST_F(MouseTest, RightClickMovesWithoutFocusOrCapture)
     EXPECT_EQ(Col(), 3);
     EXPECT_EQ(Row(), 2);
     EXPECT_NE(CWnd::GetFocus(), ctrl.m_grid);
-    EXPECT_EQ(ctrl.log, (std::vector<std::string>{"R down 3,2 p0", "R up 3,2 p0"}));
+    EXPECT_EQ(ctrl.calls, (std::vector<std::string>{"RClicked 3 2 1 225,40,300,60 0",
+                                                    "RClicked 3 2 0 225,40,300,60 0"}));
 }
 
 TEST_F(MouseTest, DoubleClickReportsTheCell)
@@ -121,8 +124,8 @@ TEST_F(MouseTest, DoubleClickReportsTheCell)
     const CPoint p = CellCentre(1, 2);
     DoubleClick(p.x, p.y);
     RunUntilIdle();
-    ASSERT_FALSE(ctrl.log.empty());
-    EXPECT_NE(std::find(ctrl.log.begin(), ctrl.log.end(), "D 1,2 p0"), ctrl.log.end());
+    ASSERT_FALSE(ctrl.calls.empty());
+    EXPECT_NE(std::find(ctrl.calls.begin(), ctrl.calls.end(), "DClicked 1 2 75,40,150,60 0"), ctrl.calls.end());
 }
 
 TEST_F(MouseTest, PressesAndMovesAreIgnoredWhileEditing)
@@ -139,7 +142,7 @@ TEST_F(MouseTest, PressesAndMovesAreIgnoredWhileEditing)
     EXPECT_EQ(Col(), 0);
     EXPECT_EQ(Row(), 0);
     EXPECT_EQ(ctrl.GetTopRow(), 0);
-    EXPECT_EQ(ctrl.log, std::vector<std::string>{});
+    EXPECT_EQ(ctrl.calls, std::vector<std::string>{});
     EXPECT_EQ(CWnd::GetCapture(), nullptr);
 }
 

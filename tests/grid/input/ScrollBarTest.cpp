@@ -138,9 +138,9 @@ TEST_F(ScrollBarTest, RequestsMoveTheViewAndReportIt)
         VRequest(c.code);
         EXPECT_EQ(ctrl.GetTopRow(), c.top) << "code " << c.code;
     }
-    ctrl.log.clear();
+    ctrl.calls.clear();
     VRequest(SB_LINEDOWN);
-    EXPECT_NE(std::find(ctrl.log.begin(), ctrl.log.end(), "view 6 0>1"), ctrl.log.end());
+    EXPECT_NE(std::find(ctrl.calls.begin(), ctrl.calls.end(), "ViewMoved 6 0 1"), ctrl.calls.end());
     EXPECT_EQ(CWnd::GetFocus(), ctrl.m_grid);
     EXPECT_EQ(ctrl.m_GI->m_moveType, 0);
 }

@@ -62,11 +62,11 @@ TEST_F(WheelFocusTest, GainingTheFocusPaintsTheFocusRectangleAtOnce)
     other->SetFocus();
     RunUntilIdle();
     EXPECT_EQ(ctrl.m_grid->m_hasFocus, 0);
-    EXPECT_EQ(ctrl.log, std::vector<std::string>{"killfocus 1"});
+    EXPECT_EQ(ctrl.calls, std::vector<std::string>{"KillFocus 1"});
     Settle();
     ctrl.m_grid->SetFocus();  // no loop run: the paint happens inside the handler
     EXPECT_EQ(ctrl.m_grid->m_hasFocus, 1);
-    EXPECT_EQ(ctrl.log, std::vector<std::string>{"setfocus 1"});
+    EXPECT_EQ(ctrl.calls, std::vector<std::string>{"SetFocus 1"});
     RECT cell{};
     ctrl.GetCellRect(2, 3, &cell);
     ASSERT_EQ(ctrl.focusRects.size(), 1u);

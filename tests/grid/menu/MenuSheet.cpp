@@ -4,17 +4,11 @@
 
 int MenuCtrl::OnMenuStart(int col, long row, int section)
 {
-    log.push_back("start " + std::to_string(col) + "," + std::to_string(row) + "," + std::to_string(section));
+    const int answer = RecordingCtrl::OnMenuStart(col, row, section);
     EmptyMenu();
     for (const auto& item : items)
         AddMenuItem(item.first, item.second.c_str());
-    return startAnswer;
-}
-
-void MenuCtrl::OnMenuCommand(int col, long row, int section, int item)
-{
-    log.push_back("command " + std::to_string(col) + "," + std::to_string(row) + "," + std::to_string(section) +
-                  "," + std::to_string(item));
+    return answer;
 }
 
 void MenuTest::Create()
@@ -28,7 +22,7 @@ void MenuTest::Create()
     ctrl.GotoCell(0, 0);
     ctrl.RedrawAll();
     RunUntilIdle();
-    ctrl.log.clear();
+    ctrl.calls.clear();
 }
 
 void MenuTest::RightClickChoosing(CPoint screen, int index)

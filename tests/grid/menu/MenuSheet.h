@@ -1,22 +1,20 @@
-// Test helpers for the pop-up menu, find and reset: a control that logs the menu
-// notifications and fills the menu when it opens, shown on the headless screen
+// Test helpers for the pop-up menu, find and reset: a recording control that logs
+// the menu notifications and fills the menu when it opens, shown on the headless screen
 // with cells of the default sizes (75 x 20).
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "grid/control/VekCtrl.h"
 #include "support/HeadlessFixture.h"
+#include "support/RecordingCtrl.h"
 
-class MenuCtrl : public CVekCtrl {
+// Logs MenuStart and MenuCommand.
+class MenuCtrl : public RecordingCtrl {
 public:
+    MenuCtrl() { LogOnly({"MenuStart", "MenuCommand"}); }
     int OnMenuStart(int col, long row, int section) override;
-    void OnMenuCommand(int col, long row, int section, int item) override;
 
-    // "start col,row,section" and "command col,row,section,item".
-    std::vector<std::string> log;
-    int startAnswer = 1;
     // Items put into the menu by OnMenuStart: (id, text).
     std::vector<std::pair<int, std::string>> items = {{1000, "First"}, {999, "Low"}};
 };

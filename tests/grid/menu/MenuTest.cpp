@@ -59,20 +59,20 @@ TEST_F(MenuTest, RightButtonOnEveryPartOpensMenuAndReportsCommand)
     ctrl.m_vScroll->GetClientRect(&vBar);
     ctrl.m_hScroll->GetClientRect(&hBar);
     const Case cases[] = {
-        {"cell", CellCentre(2, 3), "2,3,1"},
-        {"joined cell, lower right part", CellCentre(4, 5) + CPoint(30, 5), "3,4,1"},
-        {"top heading", At(ctrl.m_topHdg, 75 + 40, 5), "1,-1,2"},
-        {"side heading", At(ctrl.m_sideHdg, 5, 2 * 20 + 10), "-1,2,3"},
-        {"corner button", At(ctrl.m_cnrBtn, 3, 3), "-1,-1,4"},
-        {"horizontal bar", At(ctrl.m_hScroll, hBar.right / 2, hBar.bottom / 2), "0,0,5"},
-        {"vertical bar", At(ctrl.m_vScroll, vBar.right / 2, vBar.bottom / 2), "0,0,6"},
+        {"cell", CellCentre(2, 3), "2 3 1"},
+        {"joined cell, lower right part", CellCentre(4, 5) + CPoint(30, 5), "3 4 1"},
+        {"top heading", At(ctrl.m_topHdg, 75 + 40, 5), "1 -1 2"},
+        {"side heading", At(ctrl.m_sideHdg, 5, 2 * 20 + 10), "-1 2 3"},
+        {"corner button", At(ctrl.m_cnrBtn, 3, 3), "-1 -1 4"},
+        {"horizontal bar", At(ctrl.m_hScroll, hBar.right / 2, hBar.bottom / 2), "0 0 5"},
+        {"vertical bar", At(ctrl.m_vScroll, vBar.right / 2, vBar.bottom / 2), "0 0 6"},
     };
     for (const Case& c : cases) {
-        ctrl.log.clear();
+        ctrl.calls.clear();
         RightClickChoosing(c.point, 0);
-        const std::vector<std::string> expected = {std::string("start ") + c.place,
-                                                   std::string("command ") + c.place + ",1000"};
-        EXPECT_EQ(ctrl.log, expected) << c.where;
+        const std::vector<std::string> expected = {std::string("MenuStart ") + c.place,
+                                                   std::string("MenuCommand ") + c.place + " 1000"};
+        EXPECT_EQ(ctrl.calls, expected) << c.where;
     }
 }
 
@@ -81,8 +81,8 @@ TEST_F(MenuTest, LowIdsAndCancellingSendNoCommand)
     Create();
     RightClickChoosing(CellCentre(1, 1), 1);  // "Low", id 999
     RightClickChoosing(CellCentre(1, 2), -1);
-    const std::vector<std::string> expected = {"start 1,1,1", "start 1,2,1"};
-    EXPECT_EQ(ctrl.log, expected);
+    const std::vector<std::string> expected = {"MenuStart 1 1 1", "MenuStart 1 2 1"};
+    EXPECT_EQ(ctrl.calls, expected);
 }
 
 TEST_F(MenuTest, SwitchedOffOrRefusedMenuDoesNotOpen)
@@ -93,14 +93,14 @@ TEST_F(MenuTest, SwitchedOffOrRefusedMenuDoesNotOpen)
     EXPECT_EQ(ctrl.StartMenu(1, 1, &screen, VEK_SECTION_GRID), 1);
     Click(screen.x, screen.y, platform::input::Button::Right);
     RunUntilIdle();
-    EXPECT_TRUE(ctrl.log.empty()) << "no notification while the switch is off";
+    EXPECT_TRUE(ctrl.calls.empty()) << "no notification while the switch is off";
 
     ctrl.EnableMenu(TRUE);
-    ctrl.startAnswer = 0;
+    ctrl.answers["MenuStart"] = 0;
     EXPECT_EQ(ctrl.StartMenu(2, 2, &screen, VEK_SECTION_GRID), 2);
     EXPECT_EQ(ctrl.m_menuCol, -1) << "a refused menu remembers no place";
     EXPECT_EQ(ctrl.StartMenu(2, 2, nullptr, VEK_SECTION_GRID), 2);
-    ctrl.startAnswer = 1;
+    ctrl.answers.erase("MenuStart");
     EXPECT_EQ(ctrl.StartMenu(2, 2, nullptr, VEK_SECTION_GRID), 3);
 }
 

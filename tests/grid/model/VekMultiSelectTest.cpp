@@ -60,8 +60,8 @@ TEST_F(VekMultiSelectTest, ShiftClickExtendsTheBlockFromTheAnchor)
     EXPECT_EQ(sel->GetNumberBlocks(), 1);
     EXPECT_EQ(Current(), (Box{0, 1, 2, 3}));
     ASSERT_EQ(ctrl.calls.size(), 2u);
-    EXPECT_EQ(ctrl.calls[0], "sel 2,3,2,3,1");
-    EXPECT_EQ(ctrl.calls[1], "sel 2,1,0,3,1");
+    EXPECT_EQ(ctrl.calls[0], "SelectionChanged 2 3 2 3 1");
+    EXPECT_EQ(ctrl.calls[1], "SelectionChanged 2 1 0 3 1");
     int col;
     long row;
     ASSERT_EQ(sel->GetOrigCell(&col, &row), 0);
@@ -169,7 +169,7 @@ TEST_F(VekMultiSelectTest, WholeRowModeSpansEveryColumn)
     sel->OnLClick(2, 3, 0);
     sel->OnLClick(1, 5, kShift);
     EXPECT_EQ(Current(), (Box{0, 3, 5, 5})) << "right is the column count";
-    EXPECT_EQ(ctrl.calls.back(), "sel 5,3,0,5,1");
+    EXPECT_EQ(ctrl.calls.back(), "SelectionChanged 5 3 0 5 1");
     EXPECT_TRUE(sel->IsRowSelected(4));
     EXPECT_FALSE(sel->IsRowSelected(6));
     EXPECT_TRUE(sel->IsColSelected(4));

@@ -20,27 +20,27 @@ TEST(VekNavigation, PastTheLastRowAsksForMoreRowsFirst)
     ctrl.Shape(2, 10, 150, 100);
     EXPECT_EQ(ctrl.GotoRow(15), 0);
     EXPECT_EQ(ctrl.GetCurrentRow(), 9);
-    ASSERT_GE(ctrl.log.size(), 2u);
-    EXPECT_EQ(ctrl.log[0], "ds bottom 10,6");
-    EXPECT_EQ(ctrl.log[1], "bottom 10,6,0");
+    ASSERT_GE(ctrl.calls.size(), 2u);
+    EXPECT_EQ(ctrl.calls[0], "ds HitBottom 10 6");
+    EXPECT_EQ(ctrl.calls[1], "HitBottom 10 6 0");
 
     // Down on the last row: refused, and asked again each time.
     for (int i = 0; i < 2; ++i) {
-        ctrl.log.clear();
+        ctrl.calls.clear();
         EXPECT_EQ(ctrl.MoveCurrentRow(1), 1);
-        EXPECT_EQ(ctrl.log, (std::vector<std::string>{"ds bottom 10,1", "bottom 10,1,0"}));
+        EXPECT_EQ(ctrl.calls, (std::vector<std::string>{"ds HitBottom 10 1", "HitBottom 10 1 0"}));
         EXPECT_EQ(ctrl.GetCurrentRow(), 9);
     }
 
     // A data source that finds rows: the application hears the new count, and the
     // move goes exactly where it was aimed, not to the new last row.
     ctrl.source.rowsToAdd = 5;
-    ctrl.log.clear();
+    ctrl.calls.clear();
     EXPECT_EQ(ctrl.MoveCurrentRow(1), 0);
     EXPECT_EQ(ctrl.GetNumberRows(), 15);
     EXPECT_EQ(ctrl.GetCurrentRow(), 10);
-    ASSERT_GE(ctrl.log.size(), 2u);
-    EXPECT_EQ(ctrl.log[1], "bottom 15,-4,5");
+    ASSERT_GE(ctrl.calls.size(), 2u);
+    EXPECT_EQ(ctrl.calls[1], "HitBottom 15 -4 5");
 }
 
 TEST(VekNavigation, EmptySheetsRefuseMoves)
@@ -102,11 +102,11 @@ TEST(VekNavigation, GotoCellGoesToTheJoinOriginAndStaysInTheSheet)
     EXPECT_EQ(ctrl.GetCurrentRow(), 2);
 
     const NavPositions before = PositionsOf(ctrl);
-    ctrl.log.clear();
+    ctrl.calls.clear();
     for (const auto& [col, row] : std::vector<std::pair<int, long>>{{-1, 0}, {5, 0}, {0, 10}, {0, -1}})
         EXPECT_EQ(ctrl.GotoCell(col, row), 1) << col << "," << row;
     EXPECT_EQ(PositionsOf(ctrl), before);
-    EXPECT_TRUE(ctrl.log.empty());
+    EXPECT_TRUE(ctrl.calls.empty());
 }
 
 TEST(VekNavigation, PageMovesOnShortAndLongSheets)
@@ -208,8 +208,8 @@ TEST(VekNavigation, VetoesLeaveEveryPositionUnchanged)
         NavCtrl ctrl;
         ctrl.Shape(6, 20, 150, 100);
         ctrl.source.canMove = c.veto == Veto::Source ? 0 : 1;
-        ctrl.canMove = c.veto == Veto::Control ? 0 : 1;
-        ctrl.canViewMove = c.veto == Veto::View ? 0 : 1;
+        ctrl.answers["CanMove"] = c.veto == Veto::Control ? 0 : 1;
+        ctrl.answers["CanViewMove"] = c.veto == Veto::View ? 0 : 1;
         const NavPositions before = PositionsOf(ctrl);
         const int index = static_cast<int>(&c - cases);
         EXPECT_EQ(RunOp(ctrl, c.op), c.result) << index;
@@ -240,16 +240,17 @@ private:
 TEST(VekNavigation, MovedNotifiesInOrder)
 {
     NavCtrl ctrl;
-    LogType type(&ctrl.log);
+    LogType type(&ctrl.calls);
     const long index = ctrl.AddCellType(&type);
     ctrl.Shape(5, 20, 150, 100);
     ctrl.QuickSetCellType(0, 0, index);
     ctrl.QuickSetCellType(3, 10, index);
-    ctrl.log.clear();
+    ctrl.calls.clear();
     ASSERT_EQ(ctrl.GotoCell(3, 10), 0);
-    EXPECT_EQ(ctrl.log, (std::vector<std::string>{
-                            "can 0,0>3,10", "view 0,0>3,10", "ds col 0>3", "col 0>3", "ds row 0>10", "row 0>10",
-                            "cell 0>3 0>10", "left 0>2", "top 0>6", "kill 0,0", "set 3,10", "scrolled 3,10"}));
+    EXPECT_EQ(ctrl.calls, (std::vector<std::string>{"CanMove 0 0 3 10", "CanViewMove 0 0 3 10", "ds ColChange 0 3",
+                                                    "ColChange 0 3", "ds RowChange 0 10", "RowChange 0 10",
+                                                    "CellChange 0 3 0 10", "LeftColChange 0 2", "TopRowChange 0 6",
+                                                    "kill 0,0", "set 3,10", "scrolled 3,10"}));
     const CVekGridInfo* gi = ctrl.m_GI;
     EXPECT_EQ(gi->m_lastCol, 3);
     EXPECT_EQ(gi->m_lastRow, 10);
@@ -258,10 +259,10 @@ TEST(VekNavigation, MovedNotifiesInOrder)
 
     // Only the column changes: the cell notification follows the column's.
     ctrl.SeeEverything();
-    ctrl.log.clear();
+    ctrl.calls.clear();
     ASSERT_EQ(ctrl.GotoCol(2), 0);
-    EXPECT_EQ(ctrl.log, (std::vector<std::string>{"can 3,10>2,10", "ds col 3>2", "col 3>2", "cell 3>2 10>10",
-                                                  "kill 3,10"}));
+    EXPECT_EQ(ctrl.calls, (std::vector<std::string>{"CanMove 3 10 2 10", "ds ColChange 3 2", "ColChange 3 2",
+                                                    "CellChange 3 2 10 10", "kill 3,10"}));
 }
 
 // Stands in for the cell area's paint, which rewrites the visible edges while
@@ -280,7 +281,7 @@ public:
 TEST(VekNavigation, CellTypesAtTheEdgesHearTheViewScroll)
 {
     EdgeCtrl ctrl;
-    LogType type(&ctrl.log);
+    LogType type(&ctrl.calls);
     const long index = ctrl.AddCellType(&type);
     ctrl.Shape(4, 6, 1000, 100);
     ASSERT_EQ(ctrl.m_GI->m_maxTopRow, 1);
@@ -306,10 +307,10 @@ TEST(VekNavigation, CellTypesAtTheEdgesHearTheViewScroll)
     for (const Case& c : cases) {
         ctrl.right = c.right;
         ctrl.bottom = c.bottom;
-        ctrl.log.clear();
+        ctrl.calls.clear();
         ASSERT_EQ(ctrl.SetTopRow(c.top), 0);
         std::vector<std::string> scrolled;
-        for (const std::string& entry : ctrl.log) {
+        for (const std::string& entry : ctrl.calls) {
             if (entry.rfind("scrolled", 0) == 0)
                 scrolled.push_back(entry);
         }
@@ -352,10 +353,10 @@ TEST(VekNavigation, FewerRowsBringTheViewBackAndSaySo)
     NavCtrl ctrl;
     ctrl.Shape(2, 50, 150, 100);
     ASSERT_EQ(ctrl.SetTopRow(40), 0);
-    ctrl.log.clear();
+    ctrl.calls.clear();
     ASSERT_EQ(ctrl.SetNumberRows(10, FALSE), 0);
     EXPECT_EQ(ctrl.GetTopRow(), 5);
-    EXPECT_EQ(ctrl.log, (std::vector<std::string>{"top 40>5"}));
+    EXPECT_EQ(ctrl.calls, (std::vector<std::string>{"TopRowChange 40 5"}));
 }
 
 TEST(VekNavigation, ScrollingOneRowSkipsHiddenRows)

@@ -363,13 +363,13 @@ TEST(VekSizes, BestFitSkipsJoinsAndHiddenRowsAndNotifies)
     ctrl.SetTopRow(15);  // rows 0 … 14 are scrolled out
     ASSERT_EQ(ctrl.m_GI->m_topRow, 15);
     ctrl.colSizedAdd = 1;
-    ctrl.log.clear();
+    ctrl.calls.clear();
     EXPECT_EQ(ctrl.BestFit(1, 1, 7, 0), 0);
     // Rows 15 … 21 are examined; the joined pair 20, 21 is not measured: 29 + 2, and
     // the application's OnColSized added 1 on the way.
     EXPECT_EQ(type.calls, 5);
     EXPECT_EQ(ctrl.GetColWidth(1), 29 + 2 + 1);
-    EXPECT_EQ(ctrl.log, (std::vector<std::string>{"sized 1,31"}));
+    EXPECT_EQ(ctrl.calls, (std::vector<std::string>{"ColSized 1 31"}));
     EXPECT_EQ(ctrl.BestFit(-2, 1, 5, 0), 1);
     EXPECT_EQ(ctrl.BestFit(0, 3, 5, 0), 2);
     EXPECT_EQ(ctrl.BestFit(2, 1, 5, 0), 3);

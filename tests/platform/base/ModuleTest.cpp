@@ -96,13 +96,11 @@ TEST(Module, BuiltinModulesReplaceANameOnlyWhileItIsNotLoaded)
     EXPECT_EQ(LoadLibraryA("test-only.dll"), nullptr) << "and withdrawn again";
 }
 
-TEST(Module, ModuleFilesComeOnlyFromAbsoluteDirectories)
+TEST(Module, ModuleFilesComeOnlyFromTheFolderBesideThePlatformLibrary)
 {
-    ASSERT_GE(platform::ModuleDirectoryCount(), 1);
-    for (int i = 0; i < platform::ModuleDirectoryCount(); ++i)
-        EXPECT_EQ(platform::ModuleDirectory(i)[0], '/') << platform::ModuleDirectory(i);
-    EXPECT_EQ(platform::ModuleDirectory(platform::ModuleDirectoryCount()), nullptr);
-    EXPECT_EQ(platform::ModuleDirectory(-1), nullptr);
+    namespace fs = std::filesystem;
+    const fs::path expected = fs::canonical(fs::path(ZORVEL_BINARY_DIR) / "lib") / "zorvel";
+    EXPECT_EQ(std::string(platform::ModuleDirectory()), expected.string());
 }
 
 TEST(Module, OnlyFilesNobodyElseCanReplaceAreLoaded)
@@ -117,8 +115,11 @@ TEST(Module, OnlyFilesNobodyElseCanReplaceAreLoaded)
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_TRUE(platform::IsTrustedModuleFile(file.c_str()));
 
+    EXPECT_EQ(platform::ModuleFileProblem(file.c_str()), "");
+
     fs::permissions(file, fs::perms::group_write, fs::perm_options::add);
     EXPECT_FALSE(platform::IsTrustedModuleFile(file.c_str())) << "a file others may write";
+    EXPECT_EQ(platform::ModuleFileProblem(file.c_str()), "others can write to it");
     fs::permissions(file, fs::perms::group_write, fs::perm_options::remove);
 
     fs::permissions(dir / "open", fs::perms::all); // set explicitly, whatever the umask
@@ -126,11 +127,15 @@ TEST(Module, OnlyFilesNobodyElseCanReplaceAreLoaded)
     fs::permissions(dir / "open" / "module.so", fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_FALSE(platform::IsTrustedModuleFile((dir / "open" / "module.so").c_str()))
         << "a file in a directory others may write";
+    EXPECT_EQ(platform::ModuleFileProblem((dir / "open" / "module.so").c_str()),
+              "others can write to its folder " + fs::canonical(dir / "open").string());
     fs::create_symlink(dir / "open" / "module.so", dir / "link.so");
     EXPECT_FALSE(platform::IsTrustedModuleFile((dir / "link.so").c_str())) << "checked where the link leads";
 
     EXPECT_FALSE(platform::IsTrustedModuleFile(dir.c_str())) << "not a regular file";
     EXPECT_FALSE(platform::IsTrustedModuleFile((dir / "absent.so").c_str()));
+    EXPECT_EQ(platform::ModuleFileProblem((dir / "absent.so").c_str()), "it is missing");
+    EXPECT_EQ(platform::ModuleFileProblem(dir.c_str()), "it is not a regular file");
     EXPECT_FALSE(platform::IsTrustedModuleFile(nullptr));
     fs::remove_all(dir);
 }

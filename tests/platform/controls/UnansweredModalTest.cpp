@@ -101,4 +101,25 @@ TEST_F(UnansweredModal, UnattendedBoxPrintsItsTextAndAnswersLikeEsc)
     EXPECT_EQ(Elapsed(), 0u) << "nothing waited";
 }
 
+// A loop that polls with a timeout while a button is held (as a drag does) ends
+// like the others once only time has passed, instead of advancing the clock for ever.
+TEST_F(UnansweredModal, PollingLoopEndsDespiteAPeriodicTimer)
+{
+    int passes = 0;
+    MSG msg;
+    for (;;) {
+        if (::PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE) && msg.message == WM_QUIT)
+            break;
+        while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE) && msg.message != WM_QUIT)
+            ::DispatchMessage(&msg);
+        if (msg.message == WM_QUIT)
+            break;
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+        ++passes;
+    }
+    EXPECT_FALSE(rescued) << "the loop ran on timers alone";
+    EXPECT_LT(Elapsed(), 60000u);
+    EXPECT_GT(passes, 1) << "time still passes for a while";
+}
+
 } // namespace

@@ -5,7 +5,7 @@
 
 #include <sys/stat.h>
 
-#include "AppFixture.h"
+#include "TestAppFixture.h"
 #include "platform/base/VirtualKeys.h"
 #include "platform/controls/CMenu.h"
 #include "platform/controls/CMenuBarCtrl.h"

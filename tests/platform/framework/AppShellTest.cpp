@@ -3,7 +3,7 @@
 // status bar, and the About box.
 #include <gtest/gtest.h>
 
-#include "AppFixture.h"
+#include "TestAppFixture.h"
 #include "platform/framework/AppGlobals.h"
 #include "platform/base/VirtualKeys.h"
 #include "platform/controls/CMenu.h"

@@ -51,6 +51,23 @@ TEST(DocumentIO, DataWrittenIsReadBackExactly)
               DOCIO_BAD_FORMAT);
 }
 
+// An empty block (an empty vector's null data) writes nothing and is no failure;
+// bytes from no buffer are.
+TEST(DocumentIO, EmptyWriteFromNoBufferSavesButBytesFromNoBufferFail)
+{
+    ScratchDir dir;
+    std::string path = dir.File("empty.zrv");
+    const char tail = 'x';
+    EXPECT_EQ(SaveDocumentFile(path.c_str(), [&](CArchive& ar) {
+                  ar.Write(nullptr, 0);
+                  ar.Write(&tail, 1);
+              }).result,
+              DOCIO_OK);
+    EXPECT_EQ(ScratchDir::ReadFile(path), "x");
+    EXPECT_EQ(SaveDocumentFile(path.c_str(), [&](CArchive& ar) { ar.Write(nullptr, 4); }).result, DOCIO_WRITE_FAILED);
+    EXPECT_EQ(ScratchDir::ReadFile(path), "x");
+}
+
 TEST(DocumentIO, FailuresGiveAResultAndAMessageNamingTheFile)
 {
     ScratchDir dir;

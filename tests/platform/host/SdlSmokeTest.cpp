@@ -5,6 +5,9 @@
 
 #include <chrono>
 #include <csignal>
+#include <fstream>
+#include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -17,6 +20,24 @@
 #include "support/RealScreen.h"
 
 namespace {
+
+// The GL and DRI libraries mapped into this process, by name.
+std::string GraphicsDriverLibraries()
+{
+    std::ifstream maps("/proc/self/maps");
+    std::set<std::string> found;
+    for (std::string line; std::getline(maps, line);) {
+        for (const char* name : {"libGL", "libEGL", "_dri.so", "libLLVM", "libgallium", "libglapi"}) {
+            const size_t at = line.find(name);
+            if (at != std::string::npos)
+                found.insert(line.substr(line.rfind('/') + 1));
+        }
+    }
+    std::string all;
+    for (const std::string& f : found)
+        all += f + " ";
+    return all;
+}
 
 class PictureWnd : public CWnd {
 public:
@@ -54,6 +75,9 @@ TEST(SdlSmokeTest, ARealWindowShowsWhatWasDrawn)
         }
         EXPECT_EQ(face, RGB(200, 30, 30));
         EXPECT_EQ(inner, RGB(20, 40, 220));
+        // Presenting goes through plain X surfaces: no GL driver (and its code
+        // generator, tens of megabytes) is loaded for a window.
+        EXPECT_EQ(GraphicsDriverLibraries(), "");
         COLORREF outside = 0;
         ASSERT_TRUE(screen.Pixel(90, 130, outside));
         EXPECT_NE(outside, RGB(200, 30, 30));

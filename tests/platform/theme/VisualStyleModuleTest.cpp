@@ -217,13 +217,22 @@ TEST_F(VisualStyleModule, TextIsDrawnInsideItsRectangleAndMeasured)
     EXPECT_EQ(part.right, shortText.right) << "the count limits the text";
     EXPECT_GT(shortText.bottom, 5);
 
-    const RECT bound{5, 7, 45, 100};
+    // Lines break between words, as the classic text drawing does: every word of
+    // this text fits the width, the whole text does not.
+    const RECT bound{5, 7, 85, 100};
     RECT wrapped{};
     ASSERT_EQ(extent(theme, canvas.hdc(), 1, 1, u"several words that wrap", -1, 0x10, &bound, &wrapped), S_OK);
     EXPECT_EQ(wrapped.left, 5);
     EXPECT_EQ(wrapped.top, 7);
-    EXPECT_LE(wrapped.right, 45) << "word breaks keep to the bounding width";
+    EXPECT_LE(wrapped.right, 85) << "word breaks keep to the bounding width";
     EXPECT_GT(wrapped.bottom - wrapped.top, 2 * (shortText.bottom - shortText.top) - 1);
+    // A word wider than the line is not cut in two.
+    RECT longWord{};
+    ASSERT_EQ(extent(theme, canvas.hdc(), 1, 1, u"Checkbox", -1, 0x10, &bound, &longWord), S_OK);
+    RECT narrow{5, 7, 25, 100};
+    RECT kept{};
+    ASSERT_EQ(extent(theme, canvas.hdc(), 1, 1, u"Checkbox", -1, 0x10, &narrow, &kept), S_OK);
+    EXPECT_EQ(kept.bottom - kept.top, longWord.bottom - longWord.top) << "one line";
     close(theme);
 }
 

@@ -307,6 +307,37 @@ TEST_F(PaintTest, HidingAChildRepaintsWhatItUncovered)
     EXPECT_EQ(PixelIn(&parent, 125, 125), kGreen);
 }
 
+// A window over a clip-children sibling goes away: the sibling's own children
+// under it lost their pixels too and repaint, though invalidating the sibling
+// alone would not reach them.
+TEST_F(PaintTest, HidingAWindowRepaintsTheChildrenOfTheSiblingItCovered)
+{
+    SolidWnd back(log, "back", kRed);
+    ASSERT_TRUE(back.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
+                            CRect(0, 0, 200, 200), frame, 1));
+    SolidWnd inner(log, "inner", kBlue);
+    ASSERT_TRUE(inner.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 200), &back, 2));
+    SolidWnd front(log, "front", kGreen);
+    ASSERT_TRUE(front.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, CRect(50, 50, 150, 150), frame, 3));
+    front.BringWindowToTop();
+    RunUntilIdle();
+    ASSERT_EQ(PixelIn(frame, 60, 60), kGreen);
+    for (bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "hidden");
+        inner.painted.clear();
+        if (destroy)
+            front.DestroyWindow();
+        else
+            front.ShowWindow(SW_HIDE);
+        RunUntilIdle();
+        ASSERT_EQ(inner.painted.size(), 1u);
+        EXPECT_EQ(inner.painted[0], CRect(50, 50, 150, 150));
+        EXPECT_EQ(PixelIn(frame, 60, 60), kBlue);
+        front.ShowWindow(SW_SHOW);
+        RunUntilIdle();
+    }
+}
+
 TEST_F(PaintTest, RedrawOffStopsPaintingUntilTurnedOn)
 {
     SolidWnd w(log, "w", kRed);

@@ -1,21 +1,20 @@
-#include "ZorvelFixture.h"
+#include "support/AppFixture.h"
 
 #include "platform/controls/CMenuBarCtrl.h"
 #include "platform/controls/DialogTypes.h"
 #include "platform/controls/MenuApi.h"
-#include "platform/framework/CMDIChildWnd.h"
 #include "platform/framework/CMDIClientWnd.h"
 #include "platform/window/MessageApi.h"
 #include "platform/window/WindowApi.h"
 
-void ZorvelTest::StartApp()
+void AppFixture::StartApp(std::unique_ptr<CWinApp> made)
 {
-    app = std::make_unique<CZorvelApp>();
+    app = std::move(made);
     ASSERT_TRUE(app->InitInstance());
     Pump();
 }
 
-void ZorvelTest::StopApp()
+void AppFixture::StopApp()
 {
     if (!app)
         return;
@@ -31,27 +30,22 @@ void ZorvelTest::StopApp()
     app.reset();
 }
 
-void ZorvelTest::Command(UINT id)
+void AppFixture::Command(UINT id)
 {
-    Main()->SendMessage(WM_COMMAND, id, 0);
+    Frame()->SendMessage(WM_COMMAND, id, 0);
     Pump();
 }
 
-std::vector<CMDIChildWnd*> ZorvelTest::Children() const
+std::vector<CMDIChildWnd*> AppFixture::Children() const
 {
-    const auto& list = Main()->GetClient()->Children();
+    const auto& list = Frame()->GetClient()->Children();
     return std::vector<CMDIChildWnd*>(list.begin(), list.end());
 }
 
-CZorvelView* ZorvelTest::ViewOf(CMDIChildWnd* child)
-{
-    return child ? dynamic_cast<CZorvelView*>(child->GetActiveView()) : nullptr;
-}
-
-std::vector<std::string> ZorvelTest::MenuBarItems() const
+std::vector<std::string> AppFixture::MenuBarItems() const
 {
     std::vector<std::string> items;
-    HMENU bar = Main()->GetMenuBar()->GetMenu();
+    HMENU bar = Frame()->GetMenuBar()->GetMenu();
     for (int i = 0; i < ::GetMenuItemCount(bar); ++i) {
         char text[64];
         int n = ::GetMenuString(bar, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
@@ -60,13 +54,13 @@ std::vector<std::string> ZorvelTest::MenuBarItems() const
     return items;
 }
 
-HMENU ZorvelTest::SubMenu(int index, int subIndex) const
+HMENU AppFixture::SubMenu(int index, int subIndex) const
 {
-    HMENU menu = ::GetSubMenu(Main()->GetMenuBar()->GetMenu(), index);
+    HMENU menu = ::GetSubMenu(Frame()->GetMenuBar()->GetMenu(), index);
     return subIndex < 0 ? menu : ::GetSubMenu(menu, subIndex);
 }
 
-std::string ZorvelTest::WindowText(CWnd* wnd)
+std::string AppFixture::WindowText(CWnd* wnd)
 {
     CString text;
     if (wnd)
@@ -74,7 +68,9 @@ std::string ZorvelTest::WindowText(CWnd* wnd)
     return text.GetString();
 }
 
-std::string ZorvelTest::DialogTexts(CWnd* dialog)
+CWnd* AppFixture::ActiveWindow() { return CWnd::FromHandle(::GetActiveWindow()); }
+
+std::string AppFixture::DialogTexts(CWnd* dialog)
 {
     std::string all;
     for (CWnd* child = dialog ? dialog->GetWindow(GW_CHILD) : nullptr; child; child = child->GetWindow(GW_HWNDNEXT))
@@ -82,11 +78,21 @@ std::string ZorvelTest::DialogTexts(CWnd* dialog)
     return all;
 }
 
-void ZorvelTest::AnswerBox(std::string* texts)
+void AppFixture::AnswerBox(std::string* texts)
 {
     Script([texts] {
         HWND box = ::GetActiveWindow();
         *texts = WindowText(CWnd::FromHandle(box)) + "\n" + DialogTexts(CWnd::FromHandle(box));
         ::PostMessage(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     });
+}
+
+void AppFixture::ClickDialogButton(int id)
+{
+    CWnd* dialog = ActiveWindow();
+    CWnd* button = dialog ? dialog->GetDlgItem(id) : nullptr;
+    ASSERT_NE(button, nullptr) << "no button " << id;
+    CRect r;
+    button->GetWindowRect(&r);
+    Click(r.CenterPoint().x, r.CenterPoint().y);
 }
