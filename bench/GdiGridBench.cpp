@@ -82,7 +82,7 @@ void BM_DeviceContextApiNewTexts(benchmark::State& state)
 }
 BENCHMARK(BM_DeviceContextApiNewTexts)->Unit(benchmark::kMillisecond);
 
-void FirstFrameText(char* buf, size_t size, int col, int row) { CellText(buf, size, col, row, 0); }
+void FirstFrameText(char* buf, size_t size, int col, int row, int) { CellText(buf, size, col, row, 0); }
 
 void BM_DirectCairoPango(benchmark::State& state)
 {

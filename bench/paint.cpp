@@ -1,8 +1,16 @@
 // The cell area's paint of a 1920 x 1080 area of 75 x 20 standard text cells (one
-// line of 14-pixel Arial text each, grid lines), in full and for a one-row scroll,
-// next to the same picture drawn with Cairo and Pango called directly. The
-// counters give the ratios: a full paint against the direct bound, a scroll
-// against a full paint.
+// line of 14-pixel Arial text each, grid lines), next to the same picture drawn
+// with Cairo and Pango called directly:
+//   BM_FullPaint               every cell, the same texts as the last frame
+//   BM_FullPaintNewTexts       every cell, every text new in each frame
+//   BM_DirectCairoPangoFloor   the picture direct, layouts kept between frames
+//   BM_DirectCairoPangoBound   the picture direct, a new layout for every cell
+//   BM_OneRowScroll            the view moved by one row (pixels scrolled, the
+//                              uncovered row painted, headings and scroll bar kept up)
+//   BM_CairoScrollBound        the frame's pixels moved by one row, the uncovered
+//                              row drawn direct
+// Each grid benchmark also measures its reference beside it and reports the ratio
+// (x_floor, x_bound, x_scroll_bound), so both sides see the same machine load.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -42,26 +50,73 @@ double MedianSeconds(int runs, F&& f)
     return times[times.size() / 2];
 }
 
-// The direct bound: white cells, grid lines and clipped Pango text per cell.
+// The direct picture: white cells, grid lines and clipped Pango text per cell.
 COLORREF WhiteBack(int, int) { return RGB(255, 255, 255); }
-void RowColText(char* buf, size_t size, int col, int row) { snprintf(buf, size, "R%d C%d", row, col); }
-constexpr bench::DirectCellLook kDirectLook{WhiteBack, RowColText, 4, 1};
+void RowColText(char* buf, size_t size, int col, int row, int) { snprintf(buf, size, "R%d C%d", row, col); }
+// The frame's number in four digits: every frame's texts are new and as long as
+// those of any other frame, so the grid and the bound shape the same amount.
+int FrameTag(int frame) { return 1000 + frame % 9000; }
 
-// Measured next to each benchmark, so both sides see the same machine load.
-double DirectBound()
+void FrameText(char* buf, size_t size, int col, int row, int frame)
 {
-    bench::DirectCairoGrid grid(kDirectLook);
+    snprintf(buf, size, "R%d C%d %d", row, col, FrameTag(frame));
+}
+constexpr bench::DirectCellLook kSameTexts{WhiteBack, RowColText, 4, 1};
+constexpr bench::DirectCellLook kNewTexts{WhiteBack, FrameText, 4, 1};
+
+// Medians of a few frames of a reference, measured next to a grid benchmark.
+double FloorSeconds()
+{
+    bench::DirectCairoGrid grid(kSameTexts, bench::DirectLayouts::Cached);
     grid.Draw();
-    return MedianSeconds(5, [&] { grid.Draw(); });
+    return MedianSeconds(7, [&] { grid.Draw(); });
+}
+
+double BoundSeconds()
+{
+    bench::DirectCairoGrid grid(kNewTexts);
+    grid.Draw();
+    return MedianSeconds(7, [&] { grid.Draw(); });
+}
+
+double ScrollBoundSeconds()
+{
+    bench::DirectCairoGrid grid(kSameTexts, bench::DirectLayouts::Cached);
+    grid.Draw();
+    grid.ScrollOneRow();
+    grid.ScrollOneRow();
+    return MedianSeconds(21, [&] { grid.ScrollOneRow(); });
 }
 
 using bench::RunUntilIdle;
 
-// A control whose cell area is exactly 1920 x 1080 on a headless screen, filled
-// with texts through the control's operations.
+// A control that, once made live, gives every cell a new text in each frame, the
+// way an application showing live data answers OnGetCell.
+class LiveTextCtrl : public CVekCtrl {
+public:
+    void MakeLive() { m_live = true; }
+    void NextFrame() { ++m_frame; }
+    void OnGetCell(int col, long row, CVekCell* cell) override
+    {
+        if (!m_live || col < 0 || row < 0)
+            return;
+        char text[48];
+        snprintf(text, sizeof text, "R%ld C%d %d", row, col, FrameTag(m_frame));
+        cell->SetText(text);
+    }
+
+private:
+    bool m_live = false;
+    int m_frame = 0;
+};
+
+// A control whose cell area is exactly 1920 x 1080 on a headless screen; with
+// stored texts or with texts of the frame.
 class PaintedGrid {
 public:
-    PaintedGrid()
+    enum class Texts { Stored, Live };
+
+    explicit PaintedGrid(Texts texts = Texts::Stored)
     {
         platform::ResetWindowSystem();
         platform::InstallHost(std::make_unique<platform::HeadlessHost>(2200, 1300));
@@ -74,11 +129,15 @@ public:
         m_ctrl.SetDefFont(&m_font);
         m_ctrl.SetNumberCols(kCols);
         m_ctrl.SetNumberRows(kRows);
-        char text[32];
-        for (long r = 0; r < kRows; ++r) {
-            for (int c = 0; c < kCols; ++c) {
-                snprintf(text, sizeof text, "R%ld C%d", r, c);
-                m_ctrl.QuickSetText(c, r, text);
+        if (texts == Texts::Live) {
+            m_ctrl.MakeLive();
+        } else {
+            char text[32];
+            for (long r = 0; r < kRows; ++r) {
+                for (int c = 0; c < kCols; ++c) {
+                    snprintf(text, sizeof text, "R%ld C%d", r, c);
+                    m_ctrl.QuickSetText(c, r, text);
+                }
             }
         }
         const CVekGridInfo* gi = m_ctrl.m_GI;
@@ -98,6 +157,7 @@ public:
 
     void FullPaint()
     {
+        m_ctrl.NextFrame();
         CVekGrid* grid = m_ctrl.m_grid;
         grid->m_drawHint.AddHint(0, 0, kCols, kRows);
         CClientDC dc(grid);
@@ -120,18 +180,40 @@ public:
         m_ctrl.m_grid->Moved();
         gi->m_lastTopRow = gi->m_topRow;
     }
-    CVekCtrl& ctrl() { return m_ctrl; }
+    LiveTextCtrl& ctrl() { return m_ctrl; }
 
 private:
     CWnd m_frame;
-    CVekCtrl m_ctrl;
+    LiveTextCtrl m_ctrl;
     CFont m_font;
     bool m_down = false;
 };
 
+// Times step() per iteration; returns seconds per step.
+template <class Step>
+double TimePerIteration(benchmark::State& state, Step step)
+{
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        step();
+        total += Seconds(Clock::now() - start);
+    }
+    return total / static_cast<double>(state.iterations());
+}
+
+void BM_DirectCairoPangoFloor(benchmark::State& state)
+{
+    bench::DirectCairoGrid grid(kSameTexts, bench::DirectLayouts::Cached);
+    grid.Draw();
+    for (auto _ : state)
+        grid.Draw();
+}
+BENCHMARK(BM_DirectCairoPangoFloor)->Unit(benchmark::kMillisecond);
+
 void BM_DirectCairoPangoBound(benchmark::State& state)
 {
-    bench::DirectCairoGrid grid(kDirectLook);
+    bench::DirectCairoGrid grid(kNewTexts);
     for (auto _ : state)
         grid.Draw();
 }
@@ -141,49 +223,51 @@ void BM_FullPaint(benchmark::State& state)
 {
     PaintedGrid grid;
     const int width = grid.ctrl().m_GI->m_gridWidth, height = grid.ctrl().m_GI->m_gridHeight;
-    double total = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        grid.FullPaint();
-        total += Seconds(Clock::now() - start);
-    }
-    const double perPaint = total / static_cast<double>(state.iterations());
+    grid.FullPaint();
+    const double perPaint = TimePerIteration(state, [&] { grid.FullPaint(); });
     state.counters["area_w"] = width;
     state.counters["area_h"] = height;
-    state.counters["x_direct_bound"] = perPaint / DirectBound();
+    state.counters["x_floor"] = perPaint / FloorSeconds();
 }
 BENCHMARK(BM_FullPaint)->Unit(benchmark::kMillisecond);
 
-// Times scroll() per iteration; returns seconds per scroll and sets the ratio to
-// a full paint.
-template <class Scroll>
-double TimeScrolls(benchmark::State& state, PaintedGrid& grid, Scroll scroll)
+void BM_FullPaintNewTexts(benchmark::State& state)
 {
+    PaintedGrid grid(PaintedGrid::Texts::Live);
     grid.FullPaint();
-    const double fullPaint = MedianSeconds(5, [&] { grid.FullPaint(); });
-    double total = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        scroll();
-        total += Seconds(Clock::now() - start);
-    }
-    const double perScroll = total / static_cast<double>(state.iterations());
-    state.counters["x_full_paint"] = perScroll / fullPaint;
-    return perScroll;
+    const double perPaint = TimePerIteration(state, [&] { grid.FullPaint(); });
+    state.counters["x_bound"] = perPaint / BoundSeconds();
 }
+BENCHMARK(BM_FullPaintNewTexts)->Unit(benchmark::kMillisecond);
+
+void BM_CairoScrollBound(benchmark::State& state)
+{
+    bench::DirectCairoGrid grid(kSameTexts, bench::DirectLayouts::Cached);
+    grid.Draw();
+    grid.ScrollOneRow();
+    grid.ScrollOneRow();
+    for (auto _ : state)
+        grid.ScrollOneRow();
+}
+BENCHMARK(BM_CairoScrollBound)->Unit(benchmark::kMillisecond);
 
 void BM_OneRowScroll(benchmark::State& state)
 {
     PaintedGrid grid;
-    const double perScroll = TimeScrolls(state, grid, [&] { grid.ScrollOneRow(); });
-    state.counters["x_direct_bound"] = perScroll / DirectBound();
+    grid.FullPaint();
+    grid.ScrollOneRow();
+    grid.ScrollOneRow();
+    const double perScroll = TimePerIteration(state, [&] { grid.ScrollOneRow(); });
+    state.counters["x_scroll_bound"] = perScroll / ScrollBoundSeconds();
 }
 BENCHMARK(BM_OneRowScroll)->Unit(benchmark::kMillisecond);
 
 void BM_OneRowScrollCellAreaOnly(benchmark::State& state)
 {
     PaintedGrid grid;
-    TimeScrolls(state, grid, [&] { grid.ScrollCellAreaOneRow(); });
+    grid.FullPaint();
+    const double perScroll = TimePerIteration(state, [&] { grid.ScrollCellAreaOneRow(); });
+    state.counters["x_scroll_bound"] = perScroll / ScrollBoundSeconds();
 }
 BENCHMARK(BM_OneRowScrollCellAreaOnly)->Unit(benchmark::kMillisecond);
 

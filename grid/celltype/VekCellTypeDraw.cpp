@@ -172,7 +172,10 @@ void CVekCellType::DrawBorder(CDC* dc, RECT* rect, RECT* rectOut, CVekCell* cell
     if (border & (BORDER_RAISED | BORDER_RECESSED))
         grid = false;
     CPen* pen = cell->IsPropertySet(CELLPROP_BORDERCOLOR) ? cell->GetBorderColor() : nullptr;
-    const CVekSelectedObject<CPen> selected(dc, pen ? pen : sheet.defBorderPen);
+    CPen* const chosen = pen ? pen : sheet.defBorderPen;
+    const CVekSelectedObject<CPen> selected(dc, chosen);
+    // The grid lines' pen, unless it is the one selected already.
+    CPen* const gridLinePen = chosen == sheet.defBorderPen ? nullptr : sheet.defBorderPen;
     int l = 0, t = 0, rr = 0, b = 0;
     if ((border & 15) || grid) {
         if (border & BORDER_THIN_LEFT) {
@@ -184,12 +187,12 @@ void CVekCellType::DrawBorder(CDC* dc, RECT* rect, RECT* rectOut, CVekCell* cell
             t = 1;
         }
         if ((border & BORDER_THIN_RIGHT) || grid) {
-            const CVekSelectedObject<CPen> gridPen(dc, (border & BORDER_THIN_RIGHT) ? nullptr : sheet.defBorderPen);
+            const CVekSelectedObject<CPen> gridPen(dc, (border & BORDER_THIN_RIGHT) ? nullptr : gridLinePen);
             VerticalLines(dc, r, r.right - 1, 1, 1);
             rr = -1;
         }
         if ((border & BORDER_THIN_BOTTOM) || grid) {
-            const CVekSelectedObject<CPen> gridPen(dc, (border & BORDER_THIN_BOTTOM) ? nullptr : sheet.defBorderPen);
+            const CVekSelectedObject<CPen> gridPen(dc, (border & BORDER_THIN_BOTTOM) ? nullptr : gridLinePen);
             HorizontalLines(dc, r, r.bottom - 1, 1, 1);
             b = -1;
         }

@@ -107,7 +107,9 @@ void CVekCellType::DrawText(CDC* dc, RECT* rect, int offset, int col, long row, 
             offset += used;
         }
     }
-    const CSize size = dc->GetTextExtent(text.c_str(), len);
+    // Left and top alignment place the text without its size: then it is not measured.
+    const bool measured = (align & (ALIGN_CENTER | ALIGN_RIGHT | ALIGN_VCENTER | ALIGN_BOTTOM)) != 0;
+    const CSize size = measured ? dc->GetTextExtent(text.c_str(), len) : CSize(0, 0);
     int x = AlignedX(*rect, align, size.cx, sheet.textMargin, offset);
     int y = AlignedY(*rect, align, size.cy);
     if (offset < 0)

@@ -17,9 +17,21 @@ void CVekDrawHint::Widen(const Range& r)
     m_maxRow = std::max(m_maxRow, r.endRow);
 }
 
+namespace {
+template <class Range>
+bool Covers(const Range& a, const Range& b)
+{
+    return a.startCol <= b.startCol && a.endCol >= b.endCol && a.startRow <= b.startRow && a.endRow >= b.endRow;
+}
+}  // namespace
+
 void CVekDrawHint::AddHint(int startCol, long startRow, int endCol, long endRow)
 {
     const Range range{startCol, startRow, endCol, endRow};
+    // A range inside the first or the last one hints nothing new; painting adds
+    // one such range for nearly every cell with text (its right neighbour).
+    if (!m_ranges.empty() && (Covers(m_ranges.front(), range) || Covers(m_ranges.back(), range)))
+        return;
     Widen(range);
     m_ranges.push_back(range);
 }

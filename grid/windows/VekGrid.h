@@ -112,7 +112,7 @@ private:
     void HintCurrentCells();
     void SyncShownView();
     void PaintRow(CDC* draw, long row, int top, int bottom, PaintPass& pass);
-    CRect PaintCell(CDC* draw, int col, long row, const CRect& cellRect);
+    CRect PaintCell(CDC* draw, int col, long row, const CRect& cellRect, PaintPass& pass);
     void DrawLockLines(CDC* draw, int col, long row, const RECT& rect);
     void FillEmptyArea(CDC* draw, const PaintPass& pass);
     void DrawFocus(CDC* dc, const PaintPass& pass);

@@ -24,6 +24,7 @@ struct CVekGrid::PaintPass {
     int bottomStrip = -1;  // y where the empty area below starts
     CRect focus{-1, -1, -1, -1};
     bool focusFound = false;
+    CVekCell cell;         // the record every cell of the pass is read into
 };
 
 namespace {
@@ -38,6 +39,15 @@ Index InLayoutOrder(Index i, Index locked, Index first)
 bool IsCurrentOf(const CVekGridInfo* gi, int col, long row)
 {
     return row == gi->m_currentRow && (col == gi->m_currentCol || gi->m_highlightRowFlag);
+}
+
+// Makes a used record read like a new one: nothing set, themes on, no memory block.
+void ResetRecord(CVekCell& cell)
+{
+    cell.ClearAll();
+    cell.SetUseThemes(true);
+    cell.SetExtraMem(nullptr, 0);
+    cell.SetPropertyFlags(CELLPROP_DEFAULTMASK);
 }
 
 }  // namespace
@@ -213,7 +223,7 @@ void CVekGrid::PaintRow(CDC* draw, long row, int top, int bottom, PaintPass& pas
         CRect cellRect(left, top, left + width, bottom);
         CRect drawn = cellRect;
         if (m_drawHint.IsInvalid(c, row))
-            drawn = PaintCell(draw, c, row, cellRect);
+            drawn = PaintCell(draw, c, row, cellRect, pass);
         if (IsCurrentOf(gi, c, row)) {
             pass.focus = drawn;
             pass.focusFound = true;
@@ -229,10 +239,12 @@ void CVekGrid::PaintRow(CDC* draw, long row, int top, int bottom, PaintPass& pas
 
 // Draws one cell through its type; a joined range is drawn once, through its
 // origin, with the range's rectangle. Returns the rectangle drawn.
-CRect CVekGrid::PaintCell(CDC* draw, int col, long row, const CRect& cellRect)
+CRect CVekGrid::PaintCell(CDC* draw, int col, long row, const CRect& cellRect, PaintPass& pass)
 {
     CRect rect = cellRect;
-    CVekCell cell;
+    // One record serves the whole pass: no record is made and destroyed per cell.
+    CVekCell& cell = pass.cell;
+    ResetRecord(cell);
     m_ctrl->GetCellIndirect(col, row, &cell);
     if (cell.IsPropertySet(CELLPROP_JOIN)) {
         m_ctrl->GetCellRect(&col, &row, &rect);

@@ -6,6 +6,7 @@
 
 #include "platform/gdi/DCState.h"
 #include "platform/gdi/DibConvert.h"
+#include "platform/gdi/DrawBatch.h"
 
 using namespace platform::gdi;
 
@@ -101,6 +102,7 @@ BOOL CBitmap::SaveAsPNG(const char* path) const
     BitmapObj* b = BitmapOf(m_hObject);
     if (!b || !path)
         return FALSE;
+    FlushPending();
     return cairo_surface_write_to_png(b->surface.get(), path) == CAIRO_STATUS_SUCCESS;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/base/SysColors.h"
 #include "platform/gdi/CBitmap.h"
+#include "platform/gdi/DrawBatch.h"
 #include "platform/gdi/GdiObjects.h"
 
 using namespace platform::gdi;
@@ -22,6 +23,7 @@ BOOL CBrush::CreatePatternBrush(CBitmap* pattern)
     b->style = BS_PATTERN;
     b->monoPattern = bm->mono;
     // The brush keeps its own copy: the bitmap may be deleted once the brush exists.
+    FlushPending();
     cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_RGB24, bm->width, bm->height);
     cairo_t* cr = cairo_create(copy);
     cairo_set_source_surface(cr, bm->surface.get(), 0, 0);

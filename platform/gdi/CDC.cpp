@@ -154,6 +154,7 @@ BOOL CDC::AttachSurface(cairo_surface_t* surface, POINT origin, const cairo_regi
         m_hDC = st->handle();
         m_ownsState = true;
     }
+    st->ClipChanged();
     st->origin = origin;
     st->visible = CopyRegion(clip);
     st->SetSurface(surface);
@@ -164,6 +165,7 @@ void CDC::DetachSurface()
 {
     if (State* st = Any(); st && !st->memory) {
         st->SetSurface(nullptr);
+        st->ClipChanged();
         st->visible.reset();
     }
 }
@@ -251,6 +253,11 @@ BOOL CDC::RestoreDC(int savedDC)
     if (level < 1 || level > depth)
         return FALSE;
     GdiObj* oldBitmap = st->attrs.bitmap.get();
+    // Drawing held back stays pending across a restore that leaves the clip as it is.
+    const cairo_region_t* now = st->attrs.clip.get();
+    const cairo_region_t* then = st->saved[level - 1].clip.get();
+    if ((now != nullptr) != (then != nullptr) || (now && !cairo_region_equal(now, then)))
+        st->ClipChanged();
     st->attrs = st->saved[level - 1];
     st->saved.resize(level - 1);
     if (st->memory && st->attrs.bitmap.get() != oldBitmap) {
@@ -258,7 +265,6 @@ BOOL CDC::RestoreDC(int savedDC)
             b->selectedInto = nullptr;
         BindBitmap(st);
     }
-    st->clipDirty = true;
     return TRUE;
 }
 

@@ -216,4 +216,11 @@ namespace platform {
 // PNG file.
 BOOL SavePNG(CDC& dc, const char* path);
 
+// Drawing shortcuts are on by default: plain fills and one-line texts are held
+// back and drawn together in as few Cairo calls as the pixels allow, and such
+// text goes to Cairo as glyphs. Off, every call draws at once and all text goes
+// through Pango: the reference the shortcuts are checked against. Returns the
+// previous setting.
+BOOL SetDrawingShortcuts(BOOL on);
+
 } // namespace platform

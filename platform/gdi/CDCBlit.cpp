@@ -6,6 +6,7 @@
 
 #include "platform/gdi/DCState.h"
 #include "platform/gdi/DibConvert.h"
+#include "platform/gdi/DrawBatch.h"
 #include "platform/gdi/Painter.h"
 #include "platform/gdi/PixelOps.h"
 
@@ -136,6 +137,8 @@ BOOL BlitFromContext(CDC::State* dst, CDC::State* src, int x, int y, int w, int 
 {
     if (!dst)
         return FALSE;
+    // The source's pixels and the destination's must be complete before they mix.
+    FlushPending();
     Blit b{};
     b.x = x;
     b.y = y;
@@ -223,6 +226,7 @@ int GetDIBits(HDC hdc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits, BITM
     }
     if (h.biWidth != b->width || h.biPlanes != 1 || h.biCompression != BI_RGB)
         return 0;
+    FlushPending();
     int rows = DibFromSurface(b->surface.get(), start, lines, bits, info);
     if (rows > 0)
         h.biSizeImage = static_cast<DWORD>(DibStride(b->width, h.biBitCount) * (h.biHeight < 0 ? -h.biHeight : h.biHeight));
@@ -236,6 +240,7 @@ BOOL SavePNG(CDC& dc, const char* path)
     CDC::State* st = StateOf(dc.GetSafeHdc());
     if (!st || !st->surface || !path)
         return FALSE;
+    FlushPending();
     cairo_surface_flush(st->surface.get());
     return cairo_surface_write_to_png(st->surface.get(), path) == CAIRO_STATUS_SUCCESS;
 }

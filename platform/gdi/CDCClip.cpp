@@ -25,8 +25,8 @@ RegionPtr CurrentClip(CDC::State* st)
 
 int SetClip(CDC::State* st, RegionPtr clip)
 {
+    st->ClipChanged();
     st->attrs.clip = std::move(clip);
-    st->clipDirty = true;
     return KindOf(st->EffectiveClip());
 }
 

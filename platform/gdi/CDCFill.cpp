@@ -6,6 +6,7 @@
 
 #include "platform/base/SysColors.h"
 #include "platform/gdi/DCState.h"
+#include "platform/gdi/DrawBatch.h"
 #include "platform/gdi/Painter.h"
 #include "platform/gdi/PixelOps.h"
 #include "platform/gdi/ShapeRaster.h"
@@ -239,6 +240,7 @@ COLORREF CDC::GetPixel(int x, int y) const
     if (!st || cairo_surface_get_type(st->surface.get()) != CAIRO_SURFACE_TYPE_IMAGE || !PtVisible(x, y))
         return CLR_INVALID;
     cairo_surface_t* s = st->surface.get();
+    FlushPending();
     cairo_surface_flush(s);
     const unsigned char* row = cairo_image_surface_get_data(s) +
                                static_cast<ptrdiff_t>(cairo_image_surface_get_stride(s)) * (y + st->origin.y);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/gdi/DCState.h"
+#include "platform/gdi/DrawBatch.h"
 #include "platform/gdi/Painter.h"
 #include "platform/gdi/TextLayout.h"
 
@@ -36,19 +37,61 @@ void FillBox(CDC::State* st, const RECT& r, const RECT* clip)
     PaintRegion(st, region.get(), st->attrs.bkColor, kPatCopy);
 }
 
-// Shows layout with its top-left at (x, y), optionally clipped to a rectangle.
-void Show(CDC::State* st, PangoLayout* layout, int x, int y, const RECT* clip)
+// Glyph images may reach a little past the ink extents Pango reports (rounding
+// of hinted outlines and of glyph positions): a clip closer than this to the ink
+// is applied.
+constexpr int kInkSlack = 2;
+
+// The layout's ink at (x, y), widened by the slack, in logical coordinates.
+RECT InkBox(const CachedLayout& l, int x, int y)
 {
+    return RECT{x + l.ink.x - kInkSlack, y + l.ink.y - kInkSlack, x + l.ink.x + l.ink.width + kInkSlack,
+                y + l.ink.y + l.ink.height + kInkSlack};
+}
+
+bool Inside(const RECT& inner, const RECT& outer)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right && inner.bottom <= outer.bottom;
+}
+
+// False when nothing of the ink can show: outside the clip rectangle or the
+// context's clip.
+bool CanShow(CDC::State* st, const RECT& ink, const RECT* clip)
+{
+    RECT box = ink;
+    if (clip && !IntersectRect(&box, &ink, clip))
+        return false;
+    cairo_rectangle_int_t r{box.left + st->origin.x, box.top + st->origin.y, box.right - box.left, box.bottom - box.top};
+    return cairo_region_contains_rectangle(st->EffectiveClip(), &r) != CAIRO_REGION_OVERLAP_OUT;
+}
+
+// Shows a layout with its top-left at (x, y), optionally clipped to a rectangle.
+// Plain one-line text goes to the pending drawing as glyphs, with the glyph
+// positions Pango would use; a clip the ink stays well inside is left out, as it
+// cuts nothing.
+void Show(CDC::State* st, const CachedLayout& l, int x, int y, const RECT* clip)
+{
+    const RECT ink = InkBox(l, x, y);
+    if (!CanShow(st, ink, clip))
+        return;
+    const bool cut = clip && !Inside(ink, *clip);
+    // Entries are glyph-drawn only while direct glyphs are on (switching empties the cache).
+    const bool direct = l.direct;
+    if (direct) {
+        AddToPendingText(st, l.runs, x, y, ink, cut ? clip : nullptr);
+        EndOfDrawingCall();
+        return;
+    }
     cairo_t* cr = st->Cairo();
     CairoSaved saved(cr);
-    if (clip) {
+    if (cut) {
         cairo_rectangle(cr, clip->left, clip->top, clip->right - clip->left, clip->bottom - clip->top);
         cairo_clip(cr);
     }
     SetColor(cr, st->attrs.textColor);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     cairo_move_to(cr, x, y);
-    pango_cairo_show_layout(cr, layout);
+    pango_cairo_show_layout(cr, l.layout);
 }
 
 LayoutOptions LineOptions()
@@ -83,8 +126,7 @@ BOOL SpacedText(CDC::State* st, POINT at, const char* text, int length, const IN
         const char* next = g_utf8_find_next_char(p, text + length);
         if (!next)
             next = text + length;
-        PangoLayout* layout = LayoutFor(st->font(), p, static_cast<int>(next - p), LineOptions());
-        Show(st, layout, x, at.y, clip);
+        Show(st, LayoutFor(st->font(), p, static_cast<int>(next - p), LineOptions()), x, at.y, clip);
         x += dx[index];
         p = next;
     }
@@ -115,13 +157,13 @@ BOOL CDC::ExtTextOut(int x, int y, UINT options, LPCRECT rect, LPCTSTR text, UIN
     }
     x = ClampCoord(x);
     y = ClampCoord(y);
-    PangoLayout* layout = LayoutFor(st->font(), text ? text : "", length, LineOptions());
-    int w = 0, h = 0;
-    // The width is needed only to align, fill behind the text or advance.
-    bool needWidth = updateCp || (st->attrs.textAlign & (TA_RIGHT | TA_CENTER)) ||
-                     (st->attrs.bkMode == OPAQUE && !(options & ETO_OPAQUE));
-    if (needWidth)
-        LayoutSize(layout, &w, &h);
+    // A transparent text cut by a rectangle that cannot show draws nothing: it is not even laid out.
+    if ((options & ETO_CLIPPED) && !(options & ETO_OPAQUE) && !updateCp && st->attrs.bkMode == TRANSPARENT &&
+        !RectVisible(rect))
+        return TRUE;
+    const POINT requested{x, y};
+    const CachedLayout& layout = LayoutFor(st->font(), text ? text : "", length, LineOptions(), &requested);
+    const int w = layout.width;
     POINT at = Aligned(st, x, y, w);
     const RECT* clip = (options & ETO_CLIPPED) ? rect : nullptr;
     if (options & ETO_OPAQUE)
@@ -187,9 +229,10 @@ int CDC::DrawText(LPCTSTR text, int count, LPRECT rect, UINT format)
     if (!(format & DT_CALCRECT) && !st->cr)
         return 0;
     LayoutOptions o = DrawTextOptions(*rect, format);
-    PangoLayout* layout = LayoutFor(st->font(), text, length, o);
-    int w = 0, h = 0;
-    LayoutSize(layout, &w, &h);
+    const POINT requested{rect->left, rect->top};
+    const CachedLayout& layout = LayoutFor(st->font(), text, length, o, (format & DT_CALCRECT) ? nullptr : &requested);
+    const int w = layout.width;
+    int h = layout.height;
     if (length == 0)
         h = 0;
     if (format & DT_CALCRECT) {
@@ -201,11 +244,8 @@ int CDC::DrawText(LPCTSTR text, int count, LPRECT rect, UINT format)
     rect = &bounded;
     POINT at = BlockOrigin(*rect, format, o, w, h);
     const RECT* clip = (format & DT_NOCLIP) ? nullptr : rect;
-    if (st->attrs.bkMode == OPAQUE && length > 0) {
-        PangoRectangle logical;
-        pango_layout_get_pixel_extents(layout, nullptr, &logical);
-        FillBox(st, RECT{at.x + logical.x, at.y, at.x + logical.x + w, at.y + h}, clip);
-    }
+    if (st->attrs.bkMode == OPAQUE && length > 0)
+        FillBox(st, RECT{at.x + layout.logicalX, at.y, at.x + layout.logicalX + w, at.y + h}, clip);
     if (length > 0)
         Show(st, layout, at.x, at.y, clip);
     return (format & (DT_VCENTER | DT_BOTTOM)) && (format & DT_SINGLELINE) ? at.y - rect->top + h : h;
@@ -217,9 +257,7 @@ BOOL CDC::GetTextExtentPoint32(LPCTSTR text, int count, LPSIZE size) const
     if (!st || !size || count < 0 || count > kMaxText || (count > 0 && !text))
         return FALSE;
     const FontObj* f = st->font();
-    int w = 0, h = 0;
-    if (count > 0)
-        LayoutSize(LayoutFor(f, text, count, LineOptions()), &w, &h);
+    const int w = count > 0 ? LayoutFor(f, text, count, LineOptions()).width : 0;
     *size = SIZE{w, f->ascent + f->descent};
     return TRUE;
 }

@@ -1,6 +1,7 @@
 #include "platform/gdi/CairoAccess.h"
 
 #include "platform/gdi/DCState.h"
+#include "platform/gdi/DrawBatch.h"
 #include "platform/gdi/FontResolver.h"
 
 using namespace platform::gdi;
@@ -18,8 +19,11 @@ cairo_t* CairoFromDC(HDC dc)
     return cr;
 }
 
+void FlushPendingDrawing() { FlushPending(); }
+
 cairo_surface_t* SurfaceFromDC(HDC dc)
 {
+    FlushPending();
     CDC::State* st = StateOf(dc);
     return st ? st->surface.get() : nullptr;
 }

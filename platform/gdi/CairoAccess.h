@@ -14,8 +14,12 @@ namespace platform {
 // clip the DC's current clip. Callers bracket their drawing with cairo_save and
 // cairo_restore. Null for a handle that names no context or one without pixels.
 cairo_t* CairoFromDC(HDC dc);
-// The surface dc draws on (not referenced for the caller), or null.
+// The surface dc draws on (not referenced for the caller), or null. Drawing that
+// a context holds back is done first.
 cairo_surface_t* SurfaceFromDC(HDC dc);
+// Finishes the drawing that contexts hold back (see DrawBatch.h): call before
+// reading or writing a surface's pixels other than through a context.
+void FlushPendingDrawing();
 // The description of the font selected into dc (owned by the font), or null.
 const PangoFontDescription* FontDescriptionFromDC(HDC dc);
 // The same for a font handle.

@@ -13,6 +13,7 @@ struct CairoDeleter {
     void operator()(cairo_surface_t* p) const { cairo_surface_destroy(p); }
     void operator()(cairo_region_t* p) const { cairo_region_destroy(p); }
     void operator()(cairo_pattern_t* p) const { cairo_pattern_destroy(p); }
+    void operator()(cairo_scaled_font_t* p) const { cairo_scaled_font_destroy(p); }
     void operator()(PangoFontDescription* p) const { pango_font_description_free(p); }
     void operator()(PangoLayout* p) const { g_object_unref(p); }
     void operator()(PangoContext* p) const { g_object_unref(p); }
@@ -24,6 +25,7 @@ using CairoPtr = std::unique_ptr<cairo_t, CairoDeleter>;
 using SurfacePtr = std::unique_ptr<cairo_surface_t, CairoDeleter>;
 using RegionPtr = std::unique_ptr<cairo_region_t, CairoDeleter>;
 using PatternPtr = std::unique_ptr<cairo_pattern_t, CairoDeleter>;
+using ScaledFontPtr = std::unique_ptr<cairo_scaled_font_t, CairoDeleter>;
 using FontDescPtr = std::unique_ptr<PangoFontDescription, CairoDeleter>;
 using LayoutPtr = std::unique_ptr<PangoLayout, CairoDeleter>;
 using PangoContextPtr = std::unique_ptr<PangoContext, CairoDeleter>;

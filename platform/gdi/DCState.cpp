@@ -4,6 +4,8 @@
 
 #include <unordered_set>
 
+#include "platform/gdi/DrawBatch.h"
+
 namespace platform::gdi {
 
 namespace {
@@ -13,6 +15,9 @@ std::unordered_set<CDC::State*>& Live()
     static std::unordered_set<CDC::State*> live;
     return live;
 }
+
+// The state found last: a paint asks for the same context call after call.
+CDC::State* g_lastFound = nullptr;
 
 } // namespace
 
@@ -35,7 +40,12 @@ CDC::State* StateOf(HDC hdc)
     if (!hdc)
         return nullptr;
     auto* st = reinterpret_cast<CDC::State*>(hdc);
-    return Live().count(st) ? st : nullptr;
+    if (st == g_lastFound)
+        return st;
+    if (!Live().count(st))
+        return nullptr;
+    g_lastFound = st;
+    return st;
 }
 
 } // namespace platform::gdi
@@ -53,6 +63,9 @@ CDC::State::State()
 
 CDC::State::~State()
 {
+    FlushPendingOf(this);
+    if (g_lastFound == this)
+        g_lastFound = nullptr;
     if (BitmapObj* b = bitmap(); b && b->selectedInto == handle())
         b->selectedInto = nullptr;
     Live().erase(this);
@@ -60,10 +73,17 @@ CDC::State::~State()
 
 void CDC::State::SetSurface(cairo_surface_t* s)
 {
+    FlushPendingOf(this);
     cr.reset();
     surface.reset(s ? cairo_surface_reference(s) : nullptr);
     if (s)
         cr.reset(cairo_create(s));
+    clipDirty = true;
+}
+
+void CDC::State::ClipChanged()
+{
+    FlushPendingOf(this);
     clipDirty = true;
 }
 
@@ -103,6 +123,7 @@ cairo_t* CDC::State::Cairo()
 {
     if (!cr)
         return nullptr;
+    FlushPending();
     if (clipDirty || cairoClipStale) {
         const cairo_region_t* clip = EffectiveClip();
         cairo_identity_matrix(cr.get());

@@ -70,8 +70,11 @@ struct CDC::State {
 
     // Points the context at a surface (null = none) and rebuilds the cairo context.
     void SetSurface(cairo_surface_t* s);
+    // Every change of the clip region or of the visible area goes through here: it
+    // fills what this context has pending under the old clip first.
+    void ClipChanged();
     // The cairo context ready for drawing in logical coordinates with the clip in
-    // force; null when there is no surface.
+    // force, any pending fill done; null when there is no surface.
     cairo_t* Cairo();
     // The effective clip in surface coordinates (visible area, surface bounds and
     // clip region combined).

@@ -1,5 +1,6 @@
 #include "platform/gdi/Painter.h"
 
+#include "platform/gdi/DrawBatch.h"
 #include "platform/gdi/PixelOps.h"
 
 namespace platform::gdi {
@@ -44,6 +45,18 @@ COLORREF CopyColor(uint8_t code, COLORREF color)
     return code == 0x00 ? RGB(0, 0, 0) : (code == 0xFF ? RGB(255, 255, 255) : color);
 }
 
+// A plain fill joins the pending fill of the context.
+void CollectRegion(CDC::State* st, const cairo_region_t* logical, COLORREF color)
+{
+    int n = cairo_region_num_rectangles(logical);
+    for (int i = 0; i < n; ++i) {
+        cairo_rectangle_int_t r;
+        cairo_region_get_rectangle(logical, i, &r);
+        AddToPendingFill(st, color, r.x, r.y, r.width, r.height);
+    }
+    EndOfDrawingCall();
+}
+
 } // namespace
 
 RECT DrawBounds(CDC::State* st)
@@ -77,18 +90,21 @@ RegionPtr RectRegion(const RECT& rect)
 
 void PaintRegion(CDC::State* st, const cairo_region_t* logical, COLORREF color, uint8_t code)
 {
-    cairo_t* cr = st->Cairo();
-    if (!cr || code == 0xAA)
+    if (!st->cr || code == 0xAA)
         return;
-    if (code == kDstInvert && !IsImage(st->surface.get())) {
+    const bool image = IsImage(st->surface.get());
+    if (IsCopyLike(code) || (!image && code != kDstInvert)) {
+        CollectRegion(st, logical, CopyColor(code, color));
+        return;
+    }
+    // Everything else reads the destination: what is pending goes first.
+    cairo_t* cr = st->Cairo();
+    if (!cr)
+        return;
+    if (!image) {
         // Difference with white inverts on surfaces without pixel access.
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_set_operator(cr, CAIRO_OPERATOR_DIFFERENCE);
-        FillCairo(cr, logical);
-        return;
-    }
-    if (IsCopyLike(code) || !IsImage(st->surface.get())) {
-        SetColor(cr, CopyColor(code, color));
         FillCairo(cr, logical);
         return;
     }
@@ -100,13 +116,9 @@ void PaintRect(CDC::State* st, const RECT& rect, COLORREF color, uint8_t code)
 {
     if (rect.right <= rect.left || rect.bottom <= rect.top)
         return;
-    cairo_t* cr = st->Cairo();
-    if (cr && IsCopyLike(code)) {
-        SetColor(cr, CopyColor(code, color));
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_rectangle(cr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-        cairo_fill(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    if (st->cr && IsCopyLike(code)) {
+        AddToPendingFill(st, CopyColor(code, color), rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+        EndOfDrawingCall();
         return;
     }
     RegionPtr region = RectRegion(rect);
@@ -117,16 +129,12 @@ void PaintRuns(CDC::State* st, const std::vector<PixelRun>& runs, COLORREF color
 {
     if (runs.empty())
         return;
-    cairo_t* cr = st->Cairo();
-    if (cr && IsCopyLike(code)) {
-        // Straight to Cairo: the common case of grid lines needs no region.
-        SetColor(cr, CopyColor(code, color));
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    if (st->cr && IsCopyLike(code)) {
+        // Straight to the pending fill: the common case of grid lines needs no region.
+        const COLORREF c = CopyColor(code, color);
         for (const PixelRun& r : runs)
-            cairo_rectangle(cr, r.x, r.y, r.width, r.height);
-        cairo_fill(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+            AddToPendingFill(st, c, r.x, r.y, r.width, r.height);
+        EndOfDrawingCall();
         return;
     }
     RegionPtr region = RegionOfRuns(runs);

@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include "platform/base/Messages.h"
+#include "platform/gdi/CairoAccess.h"
 #include "platform/host/Host.h"
 #include "platform/window/Dispatch.h"
 #include "platform/window/MessageQueue.h"
@@ -68,6 +69,7 @@ void EnsureSurface(Window* top)
     cairo_surface_t* old = top->surface.get();
     if (old && cairo_image_surface_get_width(old) == width && cairo_image_surface_get_height(old) == height)
         return;
+    FlushPendingDrawing();
     SurfacePtr fresh(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
     cairo_t* cr = cairo_create(fresh.get());
     cairo_set_source_rgb(cr, 1, 1, 1);
@@ -252,6 +254,7 @@ void MarkDirty(Window* w)
 
 void PresentDirty()
 {
+    FlushPendingDrawing();
     for (Window* top : WindowTree::Get().Desktop()->children) {
         if (!top->dirty || !top->surface)
             continue;

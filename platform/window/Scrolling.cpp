@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/gdi/CairoAccess.h"
 #include "platform/window/Painting.h"
 #include "platform/window/WindowApi.h"
 #include "platform/window/WindowTree.h"
@@ -22,6 +23,7 @@ void CopyPixels(cairo_surface_t* surface, const Region& target, int dx, int dy)
 {
     if (target.IsEmpty())
         return;
+    FlushPendingDrawing();
     cairo_surface_flush(surface);
     unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);

@@ -6,6 +6,7 @@
 #include <cairo.h>
 
 #include "platform/base/SysMetrics.h"
+#include "platform/gdi/CairoAccess.h"
 #include "platform/window/CWnd.h"
 #include "platform/window/WindowStyles.h"
 
@@ -255,6 +256,7 @@ namespace platform::win {
 
 void ForEachTopLevelBottomUp(const std::function<void(const CRect&, cairo_surface_t*)>& fn)
 {
+    FlushPendingDrawing();
     const auto& tops = WindowTree::Get().Desktop()->children;
     for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
         Window* w = *it;
@@ -265,6 +267,7 @@ void ForEachTopLevelBottomUp(const std::function<void(const CRect&, cairo_surfac
 
 cairo_surface_t* SurfaceOf(HWND hwnd)
 {
+    FlushPendingDrawing();
     Window* w = WindowTree::Get().Find(hwnd);
     return w && w->surface ? w->surface.get() : nullptr;
 }
