@@ -1,6 +1,7 @@
 #include "platform/gdi/TextLayout.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <list>
 #include <unordered_map>
@@ -163,7 +164,7 @@ bool CollectGlyphs(PangoLayout* l, std::vector<GlyphRun>& runs)
     const int baseline = pango_layout_iter_get_baseline(iter);
     PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter);
     pango_layout_iter_free(iter);
-    int runX = logical.x;
+    int64_t runX = logical.x;  // a line of megabytes of text passes INT_MAX Pango units
     for (GSList* r = line->runs; r; r = r->next) {
         const auto* item = static_cast<const PangoGlyphItem*>(r->data);
         PangoFont* font = item->item->analysis.font;
@@ -181,7 +182,7 @@ bool CollectGlyphs(PangoLayout* l, std::vector<GlyphRun>& runs)
         run.glyphs.clear();
         const double baseX = static_cast<double>(runX) / PANGO_SCALE;
         const double baseY = static_cast<double>(baseline) / PANGO_SCALE;
-        int at = 0;
+        int64_t at = 0;
         for (int i = 0; i < item->glyphs->num_glyphs; ++i) {
             const PangoGlyphInfo& g = item->glyphs->glyphs[i];
             if (g.glyph != PANGO_GLYPH_EMPTY) {
